@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/InstanceSlot.h"
+#include "platform/scene/Scene.h"
+#include "platform/sequence/SequenceRunner.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+class AssetLibrary;
+class Camera;
+class Input;
+class Physics2D;
+class PointerDispatcher;
+class Settings;
+class Tweens;
+
+// One running game: the scene, its time, input, physics, sequences, tweens, content and stored
+// settings, and the frame loop that drives them.
+class Engine {
+public:
+    struct Options {
+        std::string assetsDir;       // "" = no content on disk
+        std::string dataDir;         // "" = stored settings kept in memory only
+        double frameStep = 1.0 / 60.0;  // the stepped clock's frame length
+        bool realClock = false;      // windowed play uses the wall clock
+        glm::vec2 screenSize{1080.0f, 1920.0f};
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs one whole frame: input, physics steps, pointer, start and update, sequences and tweens,
+    // drawing, end of frame.
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs frames until at least `seconds` of game time have passed.
+    void RunFor(double seconds);
+
+    // Scene loading by build index or by name takes effect at the end of the current frame;
+    // LoadSceneNow replaces the scene at once (used at start-up and by tests).
+    void LoadScene(int buildIndex);
+    void LoadScene(const std::string& name);
+    bool LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return sceneName_; }
+
+    // Application events: every active component hears them.
+    void Pause(bool paused);
+    void Quit();  // OnQuit to every component, then the loop stops
+    bool QuitRequested() const { return quitRequested_; }
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    glm::vec2 ScreenSize() const { return options_.screenSize; }
+    void SetScreenSize(const glm::vec2& size) { options_.screenSize = size; }
+    const Options& GetOptions() const { return options_; }
+
+    Scene& GetScene() { return *scene_; }
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    SequenceRunner& Sequences() { return *sequences_; }
+    Input& GetInput() { return *input_; }
+    Physics2D& GetPhysics() { return *physics_; }
+    PointerDispatcher& GetPointer() { return *pointer_; }
+    Tweens& GetTweens() { return *tweens_; }
+    Settings& GetSettings() { return *settings_; }
+    ComponentRegistry& Registry() { return registry_; }
+    AssetLibrary& Assets() { return *assets_; }
+    InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
+    Camera* MainCamera() const;
+    glm::vec2 ScreenToWorld(const glm::vec2& screen) const;
+
+    // Unique, increasing ids for objects and components, in creation order.
+    uint64_t NextId() { return ++lastId_; }
+
+    // The drawing step of the frame; unset in headless runs.
+    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+    // Runs at the very end of each frame, after removals and settings (screenshots, scripts).
+    void SetEndOfFrameHook(std::function<void()> hook) { endOfFrame_ = std::move(hook); }
+
+private:
+    void EndFrame();
+    void ApplyPendingLoad();
+
+    Options options_;
+    Time time_;
+    std::unique_ptr<Clock> clock_;
+    ComponentRegistry registry_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<SequenceRunner> sequences_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<PointerDispatcher> pointer_;
+    std::unique_ptr<AssetLibrary> assets_;
+    std::unique_ptr<Scene> scene_;
+    InstanceSlot<Camera> mainCamera_;
+    std::function<void()> draw_;
+    std::function<void()> endOfFrame_;
+    double physicsTime_ = 0.0;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool quitRequested_ = false;
+    int targetFrameRate_ = 60;
+    uint64_t lastId_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#include "platform/smoke/SmokeMover.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+void SmokeMover::OnUpdate() {
+    const float dt = GetEngine().GetTime().DeltaTime();
+    GameObject& o = Object();
+    o.SetLocalPosition(o.LocalPosition() + glm::vec3(velocity * dt, 0.0f));
+}
+
+}  // namespace platform

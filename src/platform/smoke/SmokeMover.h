@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+// Moves its object at a constant velocity (world units per second).
+class SmokeMover final : public Component {
+public:
+    glm::vec2 velocity{0.0f, 0.0f};
+
+    void OnUpdate() override;
+    static void Fields(FieldList<SmokeMover>& f) { f.Add("velocity", &SmokeMover::velocity); }
+};
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/smoke/SmokeTicker.h"
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+void SmokeTicker::OnStart() { StartSequence(Tick()); }
+
+Sequence SmokeTicker::Tick() {
+    for (;;) {
+        co_await Wait(interval);
+        ++ticks_;
+        Log::Line(message + " " + std::to_string(ticks_));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+// Logs "<message> <n>" every `interval` seconds from a timed sequence.
+class SmokeTicker final : public Component {
+public:
+    float interval = 0.5f;
+    std::string message = "tick";
+
+    void OnStart() override;
+    int Ticks() const { return ticks_; }
+    static void Fields(FieldList<SmokeTicker>& f) {
+        f.Add("interval", &SmokeTicker::interval).Add("message", &SmokeTicker::message);
+    }
+
+private:
+    Sequence Tick();
+    int ticks_ = 0;
+};
+
+}  // namespace platform

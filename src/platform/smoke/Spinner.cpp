@@ -1,0 +1,14 @@
+#include "platform/smoke/Spinner.h"
+
+#include "platform/Engine.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+void Spinner::OnUpdate() {
+    const float step = degreesPerSecond * GetEngine().GetTime().DeltaTime();
+    GameObject& o = Object();
+    o.SetLocalRotation(o.LocalRotation() * Transform::FromEuler({0.0f, 0.0f, step}));
+}
+
+}  // namespace platform

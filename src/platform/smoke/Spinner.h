@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+// Turns its object about z at a steady rate; the smoke scene's per-frame work.
+class Spinner final : public Component {
+public:
+    float degreesPerSecond = 90.0f;
+
+    void OnUpdate() override;
+    static void Fields(FieldList<Spinner>& f) { f.Add("degreesPerSecond", &Spinner::degreesPerSecond); }
+};
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/storage/DataDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::kDataDirEnv;
+using platform::LogCapture;
+using platform::ResolveDataDir;
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device random;
+        const fs::path base = fs::absolute(fs::temp_directory_path()).lexically_normal();
+        do {
+            path_ = base / ("storyframes-datadir-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        } while (!fs::create_directory(path_));
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Sets (or, with nullopt, removes) an environment variable and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        Apply(value);
+    }
+    ~ScopedEnv() { Apply(old_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void Apply(const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name_.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+struct ChoiceCase {
+    const char* name;
+    const char* commandLine;          // relative to the test folder; nullptr = none given
+    const char* env;                  // relative to the test folder; nullptr = unset
+    const char* expected;             // relative to the test folder
+    const char* notCreated = nullptr;  // relative to the test folder
+    bool exists = false;              // the folder is there before the call
+};
+
+class DataDirChoiceTest : public ::testing::TestWithParam<ChoiceCase> {
+protected:
+    TempDir dir;
+};
+
+TEST_P(DataDirChoiceTest, PicksAndCreatesTheFolder) {
+    const ChoiceCase& c = GetParam();
+    auto under = [&](const char* relative) { return (dir.Path() / relative).string(); };
+    if (c.exists) {
+        fs::create_directories(under(c.expected));
+        std::ofstream(dir.Path() / c.expected / "keep.txt") << "data";
+    }
+    ScopedEnv env(kDataDirEnv, c.env ? std::optional<std::string>(under(c.env)) : std::nullopt);
+    LogCapture log;
+
+    const std::string result = ResolveDataDir(c.commandLine ? under(c.commandLine) : "");
+
+    EXPECT_EQ(result, (dir.Path() / c.expected).lexically_normal().string());
+    EXPECT_TRUE(fs::is_directory(result));
+    if (c.notCreated) {
+        EXPECT_FALSE(fs::exists(dir.Path() / c.notCreated));
+    }
+    if (c.exists) {
+        EXPECT_TRUE(fs::exists(fs::path(result) / "keep.txt"));
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, DataDirChoiceTest,
+    ::testing::Values(ChoiceCase{"CommandLineWinsOverEnvironment", "cmd", "env", "cmd", "env"},
+                      ChoiceCase{"EnvironmentWithoutCommandLine", nullptr, "env/nested/deeper", "env/nested/deeper"},
+                      ChoiceCase{"TrailingSlashesDropped", "cmd//", nullptr, "cmd"},
+                      ChoiceCase{"EnvironmentTrailingSlashDropped", nullptr, "env/", "env"},
+                      ChoiceCase{"ExistingFolderKept", "cmd", nullptr, "cmd", nullptr, true}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST(DataDirTest, RelativeFolderBecomesAbsolute) {
+    TempDir dir;
+    ScopedEnv env(kDataDirEnv, std::nullopt);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Path());
+    const fs::path here = fs::current_path();
+    const std::string result = ResolveDataDir("saves/slot");
+    fs::current_path(previous);
+
+    EXPECT_EQ(result, (here / "saves" / "slot").string());
+    EXPECT_TRUE(fs::is_directory(result));
+}
+
+TEST(DataDirTest, UnusableFolderGivesEmptyAndOneLogLine) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "plain-file";
+    std::ofstream(file) << "not a folder";
+
+    for (const fs::path& bad : {file, file / "inside"}) {
+        SCOPED_TRACE(bad.string());
+        LogCapture log;
+        EXPECT_EQ(ResolveDataDir(bad.string()), "");
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_NE(log.Entries()[0].text.find(bad.string()), std::string::npos) << log.Entries()[0].text;
+    }
+    // The file in the way was left alone.
+    std::string content;
+    std::getline(std::ifstream(file), content);
+    EXPECT_EQ(content, "not a folder");
+}
+
+TEST(DataDirTest, FallsBackToThePerUserFolder) {
+    TempDir dir;
+    // An empty variable counts as unset. Point the per-user location into the test folder so the
+    // test leaves the real home folder alone.
+    ScopedEnv env(kDataDirEnv, std::string());
+    ScopedEnv xdg("XDG_DATA_HOME", (dir.Path() / "xdg").string());
+#ifndef __linux__
+    if (std::getenv("HOME") == nullptr) GTEST_SKIP() << "no HOME to find a per-user folder in";
+#endif
+    const std::string result = ResolveDataDir("");
+    ASSERT_FALSE(result.empty());
+    EXPECT_TRUE(fs::is_directory(result));
+    EXPECT_NE(result.back(), '/');
+#ifdef __linux__
+    EXPECT_EQ(result.rfind((dir.Path() / "xdg").string(), 0), 0u) << result;
+#endif
+}
+
+}  // namespace
