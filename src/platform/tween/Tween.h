@@ -20,7 +20,7 @@ public:
     };
 
     // Tolerance of the end check, absorbing the rounding of summed single-precision deltas so a
-    // 0.2 s tween at 60 frames per second ends on frame 12, not 13.
+    // 0.2 s tween at 50 frames per second ends on frame 10, not 11.
     static constexpr double kEpsilon = 1e-5;
 
     Tween() = default;

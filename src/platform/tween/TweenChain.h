@@ -19,7 +19,6 @@ public:
     // False (with a log line) when the step cannot join: it already runs on its own, has
     // finished, belongs to a sequence, or this sequence has finished.
     bool Append(const std::shared_ptr<ValueTween>& step);
-    size_t StepCount() const { return steps_.size(); }
 
     // Kills this sequence and every step that has not had its turn or is running.
     void Kill() override;

@@ -26,8 +26,6 @@ public:
                float duration);
 
     void SetEase(Ease ease) { ease_ = ease; }
-    Ease GetEase() const { return ease_; }
-    float Duration() const { return duration_; }
 
     // Reads the start value again and rewinds: a sequence step whose turn has come.
     void Restart();

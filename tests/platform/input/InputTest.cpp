@@ -15,6 +15,11 @@ struct Ev {
     std::string key;
 };
 
+Ev Down(glm::vec2 at) { return {Ev::Down, at, {}}; }
+Ev Move(glm::vec2 at) { return {Ev::Move, at, {}}; }
+Ev Up(glm::vec2 at) { return {Ev::Up, at, {}}; }
+Ev Key(std::string name) { return {Ev::Key, {}, std::move(name)}; }
+
 struct State {
     bool pressed;
     bool released;
@@ -44,32 +49,32 @@ TEST(InputState, PointerStateAcrossFrames) {
     const glm::vec2 a{10, 20}, b{30, 40}, c{50, 60};
     const std::vector<Case> cases = {
         {"press, hold, release",
-         {{{{Ev::Down, a}}, {true, false, true, a}},
+         {{{Down(a)}, {true, false, true, a}},
           {{}, {false, false, true, a}},
-          {{{Ev::Move, b}}, {false, false, true, b}},
-          {{{Ev::Up, c}}, {false, true, false, c}},
+          {{Move(b)}, {false, false, true, b}},
+          {{Up(c)}, {false, true, false, c}},
           {{}, {false, false, false, c}}}},
         {"tap within one frame",
-         {{{{Ev::Down, a}, {Ev::Up, b}}, {true, true, false, b}},
+         {{{Down(a), Up(b)}, {true, true, false, b}},
           {{}, {false, false, false, b}}}},
         {"moves only",
-         {{{{Ev::Move, a}, {Ev::Move, b}}, {false, false, false, b}}}},
+         {{{Move(a), Move(b)}, {false, false, false, b}}}},
         {"release and press again in one frame",
-         {{{{Ev::Down, a}}, {true, false, true, a}},
-          {{{Ev::Up, b}, {Ev::Down, c}}, {true, true, true, c}},
+         {{{Down(a)}, {true, false, true, a}},
+          {{Up(b), Down(c)}, {true, true, true, c}},
           {{}, {false, false, true, c}}}},
         {"release without a press",
-         {{{{Ev::Up, a}}, {false, true, false, a}}}},
+         {{{Up(a)}, {false, true, false, a}}}},
         {"keys do not touch the pointer",
-         {{{{Ev::Key, {}, "Escape"}}, {false, false, false, {0, 0}}}}},
+         {{{Key("Escape")}, {false, false, false, {0, 0}}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
         Input input;
-        for (size_t i = 0; i < c.frames.size(); ++i) {
-            for (const Ev& e : c.frames[i].events) Inject(input, e);
+        for (size_t i = 0; i < tc.frames.size(); ++i) {
+            for (const Ev& e : tc.frames[i].events) Inject(input, e);
             input.BeginFrame();
-            const State& want = c.frames[i].after;
+            const State& want = tc.frames[i].after;
             EXPECT_EQ(input.PointerPressedThisFrame(), want.pressed) << "frame " << i + 1;
             EXPECT_EQ(input.PointerReleasedThisFrame(), want.released) << "frame " << i + 1;
             EXPECT_EQ(input.PointerHeld(), want.held) << "frame " << i + 1;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@ struct KnownValue {
     float t;
     float expected;  // worked out from the curve's formula
 };
+
+void PrintTo(const KnownValue& c, std::ostream* os) {
+    *os << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+}
 
 class EaseValueTest : public ::testing::TestWithParam<KnownValue> {};
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ struct PopCase {
     double fps;
     int frames;
 };
+
+void PrintTo(const PopCase& c, std::ostream* os) { *os << c.fps << " fps"; }
 
 class ScalePopTest : public ::testing::TestWithParam<PopCase> {};
 
