@@ -32,7 +32,7 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     Settings::SetCurrent(settings_.get());
     input_ = std::make_unique<Input>();
     sequences_ = std::make_unique<SequenceRunner>(time_);
-    tweens_ = std::make_unique<Tweens>();
+    tweens_ = std::make_unique<Tweens>(time_);
     physics_ = std::make_unique<Physics2D>(*this);
     pointer_ = std::make_unique<PointerDispatcher>(*this);
     assets_ = std::make_unique<AssetLibrary>(*this, options_.assetsDir);

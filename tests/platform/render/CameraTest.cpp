@@ -86,10 +86,10 @@ TEST(CameraMapping, FirstMainCameraIsTheEnginesCamera) {
     EXPECT_EQ(engine.MainCamera(), nullptr);
     ExpectNear(engine.ScreenToWorld({0, 0}), {-5.4f, 9.6f}, "default view");
 
-    Camera& secondary = MakeCamera(engine, "minimap", {50, 50}, 9.6f, false);
+    MakeCamera(engine, "minimap", {50, 50}, 9.6f, false);
     EXPECT_EQ(engine.MainCamera(), nullptr);
     Camera& main = MakeCamera(engine, "main", {2, 1}, 4.8f);
-    Camera& extra = MakeCamera(engine, "extra", {-7, 0});
+    MakeCamera(engine, "extra", {-7, 0});
     EXPECT_EQ(engine.MainCamera(), &main);
     EXPECT_EQ(capture.Count("Camera on \"extra\" is marked main, but the camera on \"main\" already is; it stays a "
                             "secondary camera"),
@@ -100,7 +100,6 @@ TEST(CameraMapping, FirstMainCameraIsTheEnginesCamera) {
     engine.GetScene().DestroyImmediate(main.Object());
     EXPECT_EQ(engine.MainCamera(), nullptr);
     ExpectNear(engine.ScreenToWorld({0, 0}), {-5.4f, 9.6f}, "default view again");
-    EXPECT_NE(&secondary, &extra);
 }
 
 TEST(CameraMapping, UnusableSizeMapsToTheCentreAndLogsOnce) {

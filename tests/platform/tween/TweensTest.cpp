@@ -378,9 +378,10 @@ TEST_F(TweensTest, PendingCallbacksDoNotKeepTweensAliveAfterTheEngine) {
     {
         Engine local{Engine::Options{}};
         GameObject& obj = local.GetScene().CreateObject("obj");
-        TweenHandle slow = local.GetTweens().ScaleTo(obj.Self(), 2.0f, 100.0f);
+        Tweens& t = local.GetTweens();
+        TweenHandle slow = t.ScaleTo(obj.Self(), 2.0f, 100.0f);
         slow.OnComplete([slow] {});
-        TweenSequence seq = local.GetTweens().Sequence().Append(local.GetTweens().MoveLocalXTo(obj.Self(), 1.0f, 100.0f));
+        TweenSequence seq = t.Sequence().Append(t.MoveLocalXTo(obj.Self(), 1.0f, 100.0f));
         seq.OnComplete([seq] {});
         tweenState = slow.State();
         chainState = seq.State();
@@ -393,7 +394,9 @@ TEST_F(TweensTest, PendingCallbacksDoNotKeepTweensAliveAfterTheEngine) {
 TEST_F(TweensTest, ThreeStepSequenceHitsEachEndOnItsFrame) {
     GameObject& obj = Make("shake");
     std::vector<std::string> events;
-    auto note = [&](const char* what) { return [&, what] { events.push_back(what + ("@" + std::to_string(Frame()))); }; };
+    auto note = [&](std::string what) {
+        return [&, what] { events.push_back(what + "@" + std::to_string(Frame())); };
+    };
     TweenSequence seq = tweens.Sequence()
                             .Append(tweens.MoveLocalXTo(obj.Self(), -9.0f, 0.1f).OnComplete(note("a")))
                             .Append(tweens.MoveLocalXTo(obj.Self(), 9.0f, 0.1f).OnComplete(note("b")))
@@ -478,7 +481,8 @@ TEST_F(TweensTest, SequenceRefusesTweensThatCannotJoin) {
     EXPECT_TRUE(log.Contains("Tweens: cannot append a tween that has already finished or was killed"));
 
     TweenSequence().Append(tweens.ScaleTo(obj.Self(), 2.0f, 0.1f));
-    EXPECT_TRUE(log.Contains("Tweens: cannot append to an empty sequence handle; make one with Tweens::Sequence()"));
+    EXPECT_TRUE(
+        log.Contains("Tweens: cannot append to an empty sequence handle; make one with Tweens::Sequence()"));
 
     // The refused running tween carries on by itself: it ends at its own sixth frame.
     engine.RunFrames(5);
