@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/EngineFixture.h"
+#include "platform/TempDir.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -18,13 +19,6 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
-fs::path FreshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("sf_engine_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
@@ -36,7 +30,8 @@ TEST(EngineTest, SettingsChangedInAFrameAreOnDiskWhenTheFrameEnds) {
             if (GetEngine().GetTime().FrameCount() == 3) GetEngine().GetSettings().SetInt("LEVELS_KEY", 2);
         }
     };
-    const fs::path dir = FreshDir("settings");
+    testsupport::TempDir temp("engine");
+    const fs::path dir = temp.Path();
     {
         Engine::Options options;
         options.dataDir = dir.string();
@@ -50,12 +45,11 @@ TEST(EngineTest, SettingsChangedInAFrameAreOnDiskWhenTheFrameEnds) {
         EXPECT_EQ(platform::Settings::Current(), &engine.GetSettings());
     }
     EXPECT_EQ(platform::Settings::Current(), nullptr);
-    fs::remove_all(dir);
 }
 
 class SceneLoadTest : public ::testing::Test {
 protected:
-    SceneLoadTest() : assets(FreshDir("scenes")) {
+    SceneLoadTest() : assets(temp.Path()) {
         WriteFile(assets / "scenes/build.json", R"({"scenes": ["first", "second"]})");
         WriteFile(assets / "scenes/first.json", R"({"objects": [{"name": "Old"}, {"name": "Other"}]})");
         WriteFile(assets / "scenes/second.json", R"({"objects": [{"name": "New", "children": [{"name": "Child"}]}]})");
@@ -64,11 +58,9 @@ protected:
         options.assetsDir = assets.string();
         engine = std::make_unique<Engine>(options);
     }
-    ~SceneLoadTest() override {
-        engine.reset();
-        fs::remove_all(assets);
-    }
+    ~SceneLoadTest() override { engine.reset(); }
 
+    testsupport::TempDir temp{"scenes"};
     Journal journal;
     fs::path assets;
     std::unique_ptr<Engine> engine;

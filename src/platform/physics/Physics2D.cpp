@@ -93,7 +93,7 @@ void Physics2D::Impl::Place(Body& b) {
     if (!shape.HasExtent()) {
         if (b.fixture != nullptr) b.body->DestroyFixture(b.fixture);
         b.fixture = nullptr;
-    } else if (b.fixture == nullptr || (false && !SameShape(shape, b.shape))) {
+    } else if (b.fixture == nullptr || !SameShape(shape, b.shape)) {
         if (b.fixture != nullptr) b.body->DestroyFixture(b.fixture);
         b2FixtureDef def;
         def.isSensor = true;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/TempDir.h"
+
 #include "platform/log/Log.h"
 #include "platform/storage/DataDir.h"
 
@@ -20,27 +22,7 @@ using platform::kDataDirEnv;
 using platform::LogCapture;
 using platform::ResolveDataDir;
 
-class TempDir {
-public:
-    TempDir() {
-        std::random_device random;
-        const fs::path base = fs::absolute(fs::temp_directory_path()).lexically_normal();
-        do {
-            path_ = base / ("storyframes-datadir-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        } while (!fs::create_directory(path_));
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testsupport::TempDir;
 
 // Sets (or, with nullopt, removes) an environment variable and puts the old value back.
 class ScopedEnv {

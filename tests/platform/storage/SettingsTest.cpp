@@ -17,6 +17,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/TempDir.h"
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
@@ -29,29 +31,7 @@ using nlohmann::json;
 using platform::LogCapture;
 using platform::Settings;
 
-// A fresh, empty folder for one test, removed with everything in it afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device random;
-        const fs::path base = fs::absolute(fs::temp_directory_path()).lexically_normal();
-        do {
-            path_ = base / ("storyframes-settings-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        } while (!fs::create_directory(path_));
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& Path() const { return path_; }
-    std::string Str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
+using testsupport::TempDir;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
