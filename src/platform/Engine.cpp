@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerDispatcher.h"
@@ -7,8 +8,10 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace platform {
 
@@ -36,6 +39,10 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     physics_ = std::make_unique<Physics2D>(*this);
     pointer_ = std::make_unique<PointerDispatcher>(*this);
     assets_ = std::make_unique<AssetLibrary>(*this, options_.assetsDir);
+    renderer_ = std::make_unique<Renderer>(*this);
+    ui_ = std::make_unique<UiEventSystem>(*this);
+    audio_ = std::make_unique<AudioDevice>(*this, options_.silentAudio);
+    pointer_->SetUiHitTest([this](const glm::vec2& screen) { return renderer_->UiBlocksPointer(screen); });
     scene_ = std::make_unique<Scene>(*this);
 }
 
@@ -44,6 +51,9 @@ Engine::~Engine() {
     scene_.reset();
     sequences_->StopAll();
     tweens_->KillAll();
+    ui_.reset();
+    renderer_.reset();
+    audio_.reset();
     assets_.reset();
     settings_->Flush();
     if (Settings::Current() == settings_.get()) Settings::SetCurrent(nullptr);
@@ -59,10 +69,12 @@ void Engine::RunFrame() {
         physics_->Step();
     }
 
+    ui_->Dispatch();
     pointer_->Dispatch();
     scene_->StartAndUpdate();
     sequences_->ResumeDue();
     tweens_->Advance(time_.DeltaTime());
+    audio_->Advance(time_.DeltaTime());
     if (draw_) draw_();
     EndFrame();
 }

@@ -16,12 +16,15 @@
 namespace platform {
 
 class AssetLibrary;
+class AudioDevice;
 class Camera;
 class Input;
 class Physics2D;
 class PointerDispatcher;
+class Renderer;
 class Settings;
 class Tweens;
+class UiEventSystem;
 
 // One running game: the scene, its time, input, physics, sequences, tweens, content and stored
 // settings, and the frame loop that drives them.
@@ -32,7 +35,8 @@ public:
         std::string dataDir;         // "" = stored settings kept in memory only
         double frameStep = 1.0 / 60.0;  // the stepped clock's frame length
         bool realClock = false;      // windowed play uses the wall clock
-        glm::vec2 screenSize{1080.0f, 1920.0f};
+        glm::vec2 screenSize{1080.0f, 1920.0f};  // the reference screen the game is laid out on
+        bool silentAudio = true;     // headless runs never open a sound device
     };
 
     explicit Engine(Options options);
@@ -76,6 +80,9 @@ public:
     Settings& GetSettings() { return *settings_; }
     ComponentRegistry& Registry() { return registry_; }
     AssetLibrary& Assets() { return *assets_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    UiEventSystem& GetUi() { return *ui_; }
+    AudioDevice& GetAudio() { return *audio_; }
     InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
     Camera* MainCamera() const;
     glm::vec2 ScreenToWorld(const glm::vec2& screen) const;
@@ -103,6 +110,9 @@ private:
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<PointerDispatcher> pointer_;
     std::unique_ptr<AssetLibrary> assets_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<UiEventSystem> ui_;
+    std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Scene> scene_;
     InstanceSlot<Camera> mainCamera_;
     std::function<void()> draw_;
