@@ -9,6 +9,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Application.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"
@@ -42,6 +43,7 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     renderer_ = std::make_unique<Renderer>(*this);
     ui_ = std::make_unique<UiEventSystem>(*this);
     audio_ = std::make_unique<AudioDevice>(*this, options_.silentAudio);
+    application_ = std::make_unique<Application>(*this);
     pointer_->SetUiHitTest([this](const glm::vec2& screen) { return renderer_->UiBlocksPointer(screen); });
     scene_ = std::make_unique<Scene>(*this);
 }

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/automation/AutomationHooks.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +16,7 @@
 
 namespace platform {
 
+class Application;
 class AssetLibrary;
 class AudioDevice;
 class Camera;
@@ -83,6 +85,8 @@ public:
     Renderer& GetRenderer() { return *renderer_; }
     UiEventSystem& GetUi() { return *ui_; }
     AudioDevice& GetAudio() { return *audio_; }
+    Application& GetApplication() { return *application_; }
+    AutomationHooks& Automation() { return automation_; }
     InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
     Camera* MainCamera() const;
     glm::vec2 ScreenToWorld(const glm::vec2& screen) const;
@@ -113,6 +117,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<UiEventSystem> ui_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<Application> application_;
+    AutomationHooks automation_;
     std::unique_ptr<Scene> scene_;
     InstanceSlot<Camera> mainCamera_;
     std::function<void()> draw_;

@@ -1,0 +1,43 @@
+#include "platform/services/Application.h"
+
+#include <SDL.h>
+
+#include "platform/Engine.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+Application::Application(Engine& engine) : engine_(engine) {}
+
+void Application::Quit() { engine_.Quit(); }
+
+bool Application::OpenUrl(const std::string& address) {
+    if (opener_) return opener_(address);
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Line("Could not open " + address + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Application::ParsePlatform(const std::string& name, RuntimePlatform& out) {
+    if (name == "desktop") {
+        out = RuntimePlatform::Desktop;
+    } else if (name == "android") {
+        out = RuntimePlatform::Android;
+    } else if (name == "ios") {
+        out = RuntimePlatform::IPhone;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::tm Application::LocalTime() const {
+    const std::time_t now = clock_ ? clock_() : std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Engine;
+
+enum class RuntimePlatform { Desktop, Android, IPhone };
+
+// The application's own services: quit, open an address, which platform this is, the local clock.
+class Application {
+public:
+    explicit Application(Engine& engine);
+
+    void Quit();
+    // Opens the address in the user's browser. Returns false after one log line when it cannot.
+    bool OpenUrl(const std::string& address);
+    // Replaces how addresses are opened (headless runs and tests log instead of starting a browser).
+    void SetUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+
+    RuntimePlatform Platform() const { return platform_; }
+    void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
+    bool IsAndroid() const { return platform_ == RuntimePlatform::Android; }
+    bool IsIPhone() const { return platform_ == RuntimePlatform::IPhone; }
+    // "desktop", "android" or "ios"; false for anything else.
+    static bool ParsePlatform(const std::string& name, RuntimePlatform& out);
+
+    // The device's local date and time. Tests may set a clock of their own.
+    std::tm LocalTime() const;
+    void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+
+private:
+    Engine& engine_;
+    std::function<bool(const std::string&)> opener_;
+    std::function<std::time_t()> clock_;
+    RuntimePlatform platform_ = RuntimePlatform::Desktop;
+};
+
+}  // namespace platform

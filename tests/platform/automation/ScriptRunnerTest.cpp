@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/EngineFixture.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Settings.h"
+
+using platform::Engine;
+using platform::ScriptRunner;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+struct ParseCase {
+    const char* script;
+    const char* error;  // "" when it parses
+};
+
+TEST(ScriptParse, ReportsTheLineAndTheReason) {
+    const ParseCase cases[] = {
+        {"wait 0.5\nframes 3\n# a comment\n\npress 1 2 # trailing comment\ndump\nquit\n", ""},
+        {"expect-log tick # with a hash\n", ""},
+        {"wait 1\njump 3\n", "s.txt:2: unknown command \"jump\""},
+        {"wait soon\n", "s.txt:1: wait needs a number of seconds, not \"soon\""},
+        {"wait -1\n", "s.txt:1: wait needs a number of seconds, not \"-1\""},
+        {"frames 2.5\n", "s.txt:1: frames needs a whole number, not \"2.5\""},
+        {"\n\npress 10\n", "s.txt:3: press takes 2 arguments"},
+        {"move 1 x\n", "s.txt:1: move needs two numbers, not \"x\""},
+        {"drag Boy 3 1\n", "s.txt:1: the story frame must be 1 or 2, not \"3\""},
+        {"tap 1 4\n", "s.txt:1: the drop point must be 1, 2 or 3, not \"4\""},
+        {"expect-log\n", "s.txt:1: expect-log needs the text of a log line"},
+        {"screenshot\n", "s.txt:1: screenshot needs a file name"},
+        {"dump now\n", "s.txt:1: dump takes 0 arguments"},
+    };
+    for (const ParseCase& c : cases) {
+        std::vector<ScriptRunner::Command> commands;
+        std::string error;
+        const bool ok = ScriptRunner::Parse(c.script, "s.txt", commands, error);
+        EXPECT_EQ(ok, std::string(c.error).empty()) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
+    }
+    std::vector<ScriptRunner::Command> commands;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::Parse("expect-log story # matched\n", "s.txt", commands, error));
+    EXPECT_EQ(commands[0].rest, "story # matched");  // log text is kept whole
+}
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    // Runs the script the way the program does: the runner before every frame, until it is done.
+    void Run(const std::string& text, int maxFrames = 1000) {
+        std::vector<ScriptRunner::Command> commands;
+        std::string error;
+        ASSERT_TRUE(ScriptRunner::Parse(text, "t.txt", commands, error)) << error;
+        runner = std::make_unique<ScriptRunner>(engine, std::move(commands), "t.txt", glm::ivec2(54, 96));
+        runner->SetOutput([this](const std::string& line) { output.push_back(line); });
+        for (int i = 0; i < maxFrames; ++i) {
+            runner->BeforeFrame();
+            if (runner->Finished()) return;
+            engine.RunFrame();
+        }
+    }
+    Journal output;
+    Journal journal;
+    Engine engine{testsupport::HeadlessOptions()};
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(ScriptRunTest, WaitAndFramesAdvanceGameTimeExactly) {
+    Run("wait 0.5\nframes 3\nwait 0\n");
+    EXPECT_FALSE(runner->Failed());
+    EXPECT_EQ(engine.GetTime().FrameCount(), 33u);
+}
+
+TEST_F(ScriptRunTest, PressAndReleaseReachTheObjectUnderThePointer) {
+    struct Tapped : platform::Component {
+        Journal* journal = nullptr;
+        void OnPointerDown() override { journal->push_back("down@" + std::to_string(GetEngine().GetTime().FrameCount())); }
+        void OnPointerUp() override { journal->push_back("up@" + std::to_string(GetEngine().GetTime().FrameCount())); }
+    };
+    platform::GameObject& target = engine.GetScene().CreateObject("target");
+    target.AddComponent<platform::BoxCollider2D>();
+    target.AddComponent<Tapped>().journal = &journal;
+    // The screen centre is the world origin; the box covers 100 px around it.
+    Run("press 540 960\nframes 2\nmove 900 100\nrelease 900 100\nframes 1\n");
+    EXPECT_EQ(journal, (Journal{"down@1", "up@3"}));
+}
+
+TEST_F(ScriptRunTest, ExpectLogLooksOnlySinceThePreviousCheck) {
+    struct Talker : platform::Component {
+        void OnUpdate() override {
+            if (GetEngine().GetTime().FrameCount() == 2) platform::Log::Line("story matched");
+        }
+    };
+    engine.GetScene().CreateObject("talker").AddComponent<Talker>();
+    Run("frames 3\nexpect-log story matched\nquit\n");
+    EXPECT_FALSE(runner->Failed()) << runner->Error();
+    EXPECT_TRUE(engine.QuitRequested());
+
+    Engine second{testsupport::HeadlessOptions()};
+    second.GetScene().CreateObject("talker").AddComponent<Talker>();
+    std::vector<ScriptRunner::Command> commands;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::Parse("frames 3\nexpect-log story matched\nexpect-log story matched\n", "t.txt", commands, error));
+    ScriptRunner again(second, std::move(commands), "t.txt", {54, 96});
+    for (int i = 0; i < 10 && !again.Finished(); ++i) {
+        again.BeforeFrame();
+        second.RunFrame();
+    }
+    EXPECT_EQ(again.Error(), "t.txt:3: expected the log line \"story matched\"");
+}
+
+TEST_F(ScriptRunTest, DumpWritesOneJsonLineWithFrameTimeAndSettings) {
+    engine.GetSettings().SetInt("LEVELS_KEY", 4);
+    engine.GetSettings().SetString("lastAdvShowTime", "noon");
+    engine.Automation().dumpState = [](nlohmann::json& dump) { dump["page"] = "Menu"; };
+    Run("frames 6\ndump\n");
+    ASSERT_EQ(output.size(), 1u);
+    const nlohmann::json dump = nlohmann::json::parse(output[0]);
+    EXPECT_EQ(dump["frame"], 6);
+    EXPECT_NEAR(dump["time"].get<double>(), 0.1, 1e-6);
+    EXPECT_EQ(dump["page"], "Menu");
+    EXPECT_EQ(dump["settings"]["LEVELS_KEY"], 4);
+    EXPECT_EQ(dump["settings"]["lastAdvShowTime"], "noon");
+}
+
+TEST_F(ScriptRunTest, DragPressesOnThePieceMovesOverThreeTenthsAndReleasesOnThePoint) {
+    struct Follower : platform::Component {
+        Journal* journal = nullptr;
+        void OnUpdate() override {
+            const auto& input = GetEngine().GetInput();
+            if (input.PointerPressedThisFrame() || input.PointerReleasedThisFrame() || input.PointerHeld()) {
+                const glm::vec2 p = input.PointerPosition();
+                journal->push_back(std::string(input.PointerReleasedThisFrame() ? "up " : input.PointerPressedThisFrame() ? "down " : "at ") +
+                                   std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+            }
+        }
+    };
+    engine.GetScene().CreateObject("f").AddComponent<Follower>().journal = &journal;
+    engine.Automation().pieceOnScreen = [](const std::string& name) -> std::optional<glm::vec2> {
+        if (name == "Boy") return glm::vec2(0, 1800);
+        return std::nullopt;
+    };
+    engine.Automation().dropPointOnScreen = [](int frame, const std::string& point) -> std::optional<glm::vec2> {
+        if (frame == 1 && point == "2") return glm::vec2(180, 0);
+        return std::nullopt;
+    };
+    Run("drag Boy 1 2\n");
+    EXPECT_FALSE(runner->Failed()) << runner->Error();
+    ASSERT_EQ(journal.size(), 20u);  // press, 18 moves over 0.3 s at 60 fps, release
+    EXPECT_EQ(journal.front(), "down 0,1800");
+    EXPECT_EQ(journal[9], "at 90,900");
+    EXPECT_EQ(journal[18], "at 180,0");
+    EXPECT_EQ(journal.back(), "up 180,0");
+
+    Run("drag Girl 1 2\n");
+    EXPECT_EQ(runner->Error(), "t.txt:1: the tray has no piece \"Girl\"");
+    Run("tap 2 1\n");
+    EXPECT_EQ(runner->Error(), "t.txt:1: story frame 2 has no drop point \"1\"");
+}
+
+TEST_F(ScriptRunTest, BoardCommandsWithoutALevelFailClearly) {
+    Run("frames 1\ntap 1 1\n");
+    EXPECT_EQ(runner->Error(), "t.txt:2: no level is running");
+    Run("click Nothing\n");
+    EXPECT_EQ(runner->Error(), "t.txt:1: no active button named \"Nothing\"");
+}
+
+TEST_F(ScriptRunTest, KeyGoesDownForOneFrame) {
+    struct KeyWatch : platform::Component {
+        Journal* journal = nullptr;
+        void OnUpdate() override {
+            if (GetEngine().GetInput().KeyDown("Escape")) journal->push_back("escape@" + std::to_string(GetEngine().GetTime().FrameCount()));
+        }
+    };
+    engine.GetScene().CreateObject("k").AddComponent<KeyWatch>().journal = &journal;
+    Run("frames 2\nkey Escape\nframes 3\n");
+    EXPECT_EQ(journal, (Journal{"escape@3"}));
+}
+
+}  // namespace
