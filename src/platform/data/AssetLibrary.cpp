@@ -1,6 +1,7 @@
 #include "platform/data/AssetLibrary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -351,6 +352,25 @@ std::unique_ptr<GameObject> AssetLibrary::BuildTree(const nlohmann::json& data, 
         return nullptr;
     }
     return root;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::optional<AssetPath> AssetLibrary::LoadPicture(const std::string& relativePath) const {
+    const auto dot = relativePath.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : relativePath.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != "png" && ext != "svg") {
+        Log::Line("\"" + relativePath + "\" is not a picture (PNG or SVG)");
+        return std::nullopt;
+    }
+    if (!Exists(relativePath)) {
+        Log::Line("There is no picture at assets/" + relativePath);
+        return std::nullopt;
+    }
+    return AssetPath{relativePath};
 }
 
 }  // namespace platform

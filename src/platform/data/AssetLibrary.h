@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     // A template by path inside assets/ ("templates/Boy.json"), loaded on first use and kept;
     // empty (after one log line) when absent or broken.
     TemplateRef LoadTemplateAt(const std::string& relativePath);
+    // A picture (PNG or SVG) by path inside assets/; nothing when there is none (one log line).
+    std::optional<AssetPath> LoadPicture(const std::string& relativePath) const;
     size_t TemplateCount() const;
 
     // The scene names in build order (index 0 first).
