@@ -1,16 +1,28 @@
-// The storyframes program: runs the game's scene loop. Windowed play arrives with the renderer;
-// today every run is headless and steps a deterministic clock.
+// The storyframes program: the game in a window, or headless on a stepped clock for tests and
+// automation scripts.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/Engine.h"
+#include "platform/automation/ScriptRunner.h"
 #include "platform/data/AssetLibrary.h"
+#include "platform/demo/DemoComponents.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/services/Application.h"
 #include "platform/smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
+#include "platform/time/LaunchClock.h"
 
 namespace {
 
@@ -25,51 +37,163 @@ std::string DefaultAssetsDir(const char* argv0) {
     return SF_ASSETS_DIR;
 }
 
+bool ParseSize(const std::string& text, glm::ivec2& out) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+    out = {w, h};
+    return true;
+}
+
+struct Limits {
+    long frames = -1;
+    double seconds = -1.0;
+    bool Reached(const platform::Engine& engine) const {
+        const auto& time = engine.GetTime();
+        if (frames >= 0 && time.FrameCount() >= static_cast<uint64_t>(frames)) return true;
+        return seconds >= 0 && time.TimeSinceStart() + platform::Time::kEpsilon >= seconds;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto mainStarted = std::chrono::steady_clock::now();
     CLI::App app{"Story Frames"};
     bool headless = false;
-    std::string dataDir;
-    std::string assetsDir;
-    std::string logFile;
-    std::string sceneName;
+    std::string dataDir, assetsDir, logFile, sceneName, scriptFile, screenshotFile, sizeText, platformName = "desktop";
     double fps = 60.0;
-    long frames = -1;
-    double seconds = -1.0;
-    app.add_flag("--headless", headless, "Run without a window, on a stepped clock");
+    bool reportStart = false;
+    Limits limits;
+    app.add_flag("--headless", headless, "Run without a window, on a stepped clock, as fast as the machine allows");
     app.add_option("--data-dir", dataDir, "Folder of the stored settings");
     app.add_option("--assets", assetsDir, "Folder of the game's content");
-    app.add_option("--fps", fps, "Frames per second of the stepped clock")->check(CLI::Range(1.0, 1000.0));
-    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", seconds, "Stop after this much game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--fps", fps, "Frames per second (the stepped clock's rate headless)")->check(CLI::Range(1.0, 1000.0));
+    app.add_option("--frames", limits.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", limits.seconds, "Stop after this much game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--script", scriptFile, "Play this automation script (see docs/automation.md)");
+    app.add_option("--screenshot", screenshotFile, "Write a PNG of the last frame");
     app.add_option("--log", logFile, "Also write the log to this file");
+    app.add_option("--size", sizeText, "Window or screenshot size in pixels, WxH (default 540x960)");
+    app.add_option("--platform", platformName, "Platform to behave as: desktop, android or ios");
     app.add_option("--scene", sceneName, "Scene to start (default: the first of the build list)");
+    app.add_flag("--report-start", reportStart, "Print how long the first presented frame took (for measurements)");
     CLI11_PARSE(app, argc, argv);
+
+    glm::ivec2 size{540, 960};
+    if (!sizeText.empty() && !ParseSize(sizeText, size)) {
+        std::cerr << "--size takes WxH, such as 540x960, not \"" << sizeText << "\"\n";
+        return 2;
+    }
+    platform::RuntimePlatform runtimePlatform = platform::RuntimePlatform::Desktop;
+    if (!platform::Application::ParsePlatform(platformName, runtimePlatform)) {
+        std::cerr << "--platform takes desktop, android or ios, not \"" << platformName << "\"\n";
+        return 2;
+    }
+    if (!headless && !platform::Window::DisplayAvailable()) {
+        std::cerr << "No display to open a window on; add --headless to run without one.\n";
+        return 2;
+    }
+
+    std::vector<platform::ScriptRunner::Command> commands;
+    if (!scriptFile.empty()) {
+        std::ifstream in(scriptFile);
+        if (!in) {
+            std::cerr << "Cannot read the script " << scriptFile << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!platform::ScriptRunner::Parse(text.str(), scriptFile, commands, error)) {
+            std::cerr << error << "\n";
+            return 3;
+        }
+    }
 
     if (!logFile.empty()) platform::Log::SetFile(logFile);
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
     options.dataDir = platform::ResolveDataDir(dataDir);
     options.frameStep = 1.0 / fps;
+    options.realClock = !headless;
+    options.silentAudio = headless;
 
     platform::Engine engine(options);
     platform::RegisterSmokeComponents(engine.Registry());
+    platform::RegisterDemoComponents(engine.Registry());
+    engine.GetApplication().SetPlatform(runtimePlatform);
+    engine.SetTargetFrameRate(static_cast<int>(fps));
+    if (headless) {
+        // A headless run never starts a browser; the log says what would have opened.
+        engine.GetApplication().SetUrlOpener([](const std::string& address) {
+            platform::Log::Line("open " + address);
+            return true;
+        });
+    }
+
+    std::unique_ptr<platform::Window> window;
+    if (!headless) {
+        std::string error;
+        window = platform::Window::Open(engine, size, error);
+        if (!window) {
+            std::cerr << "Cannot open the window: " << error << "\n";
+            return 2;
+        }
+    }
+
     if (!engine.Assets().LoadTemplates()) return 1;
     if (sceneName.empty()) {
         const auto& scenes = engine.Assets().BuildScenes();
         if (scenes.empty()) {
-            std::fprintf(stderr, "No scenes in %s/scenes/build.json\n", options.assetsDir.c_str());
+            std::cerr << "No scenes in " << options.assetsDir << "/scenes/build.json\n";
             return 1;
         }
         sceneName = scenes.front();
     }
     if (!engine.LoadSceneNow(sceneName)) return 1;
 
-    // Without a limit a headless run would never end: default to ten seconds of game time.
-    if (frames < 0 && seconds < 0) seconds = 10.0;
-    if (frames >= 0) engine.RunFrames(static_cast<int>(frames));
-    if (seconds >= 0) engine.RunFor(seconds);
+    const glm::ivec2 pictureSize = window ? window->PixelSize() : size;
+    std::optional<platform::ScriptRunner> script;
+    if (!scriptFile.empty()) script.emplace(engine, std::move(commands), scriptFile, pictureSize);
+    // A headless run with nothing to stop it would spin for ever.
+    if (headless && !script && limits.frames < 0 && limits.seconds < 0) limits.seconds = 10.0;
+
+    int exitCode = 0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!engine.QuitRequested() && !limits.Reached(engine)) {
+        if (script) {
+            script->BeforeFrame();
+            if (script->Failed()) {
+                std::cerr << script->Error() << "\n";
+                exitCode = 3;
+                break;
+            }
+            if (script->Finished() && (headless || engine.QuitRequested())) break;
+        }
+        if (window) window->PumpEvents();
+        if (engine.QuitRequested()) break;
+        engine.RunFrame();
+        if (window) {
+            if (window->Present(engine.GetRenderer().BuildFrame()) && reportStart && window->PresentedFrames() == 1)
+                std::cerr << "first frame presented after " << platform::MillisecondsSinceLaunch(mainStarted) << " ms\n";
+            // Pace to the target rate ourselves: an unchanged frame is not presented, so vsync
+            // does not hold the loop back then.
+            const int rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
+            nextFrame += std::chrono::microseconds(1'000'000 / rate);
+            const auto now = std::chrono::steady_clock::now();
+            if (nextFrame > now)
+                std::this_thread::sleep_until(nextFrame);
+            else
+                nextFrame = now;
+        }
+    }
     engine.Quit();
-    return 0;
+    if (!screenshotFile.empty()) {
+        platform::Renderer& renderer = engine.GetRenderer();
+        const glm::ivec2 shotSize = window ? window->PixelSize() : size;
+        if (!renderer.SavePng(renderer.BuildFrame(), shotSize, screenshotFile) && exitCode == 0) exitCode = 1;
+    }
+    return exitCode;
 }

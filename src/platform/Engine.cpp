@@ -1,7 +1,9 @@
 #include "platform/Engine.h"
 
+#include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/data/AssetLibrary.h"
+#include "platform/fx/FxComponents.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerDispatcher.h"
 #include "platform/log/Log.h"
@@ -9,9 +11,11 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/Application.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace platform {
@@ -32,6 +36,10 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     registry_.Register<BoxCollider2D>("BoxCollider2D");
     registry_.Register<CircleCollider2D>("CircleCollider2D");
     registry_.Register<Camera>("Camera");
+    RegisterUiComponents(registry_);
+    RegisterAudioComponents(registry_);
+    RegisterFxComponents(registry_);
+    registry_.Register<SpriteRenderer>("SpriteRenderer");
     settings_ = std::make_unique<Settings>(options_.dataDir);
     Settings::SetCurrent(settings_.get());
     input_ = std::make_unique<Input>();

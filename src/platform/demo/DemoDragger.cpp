@@ -8,7 +8,8 @@ namespace platform {
 void DemoDragger::OnPointerDown() {
     Engine& engine = GetEngine();
     dragging_ = true;
-    grab_ = engine.ScreenToWorld(engine.GetInput().PointerPosition()) - glm::vec2(Object().Position());
+    // Where the finger went down, not where it is now: a press and a move may share one frame.
+    grab_ = engine.ScreenToWorld(engine.GetInput().PointerPressPosition()) - glm::vec2(Object().Position());
 }
 
 void DemoDragger::OnPointerUp() { dragging_ = false; }

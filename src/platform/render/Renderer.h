@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/Color.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Ref.h"
@@ -41,8 +42,24 @@ public:
     bool UiBlocksPointer(const glm::vec2& screen) const;
 
     // Rasterizes `list` into a 24-bit RGB picture of `pixelSize` (the reference screen letterboxed
-    // into it) and writes it as PNG. Returns false after one log line.
+    // into it) and writes it as PNG. Returns false after one log line. Needs no display.
     bool SavePng(const DrawList& list, glm::ivec2 pixelSize, const std::string& path);
+    // The same picture in memory: `rgb` receives width * height * 3 bytes, rows top to bottom.
+    bool Capture(const DrawList& list, glm::ivec2 pixelSize, std::vector<uint8_t>& rgb);
+    // The current frame (BuildFrame) in memory.
+    bool Capture(glm::ivec2 pixelSize, std::vector<uint8_t>& rgb);
+
+    // The scene's background, drawn over the reference screen before anything else (the bars
+    // around it stay black).
+    void SetClearColor(const Color& color);
+    const Color& ClearColor() const;
+    // Target pixels per reference pixel of the window the frames are shown in (set by the window),
+    // so sprites ask for pictures at the size they are finally shown. 1 when unset.
+    void SetDetailScale(float scale);
+    float DetailScale() const;
+
+    // The largest side SavePng and Capture accept.
+    static constexpr int kMaxCaptureSide = 16384;
 
 private:
     struct Impl;

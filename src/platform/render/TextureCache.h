@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,28 +14,62 @@ struct SDL_Surface;
 
 namespace platform {
 
-// CPU-side pictures by id. Art comes from assets/ when first asked for: PNG at its own size, SVG
-// rasterized at the size it is shown (and cached per size). Callers may also hand in pictures they
-// made (text). Ids are never reused, so a changed picture always has a new id.
+// CPU-side pictures by id, all in one pixel format (ARGB8888, straight alpha). Art comes from
+// assets/ when first asked for: PNG (and the other raster formats SDL_image reads) at its own
+// size, SVG rasterized at the size it is shown and cached per size. Callers may also hand in
+// pictures they made (text). Ids are never reused, so a changed picture always has a new id.
+//
+// Ask for a picture every frame it is drawn (a map lookup) rather than keeping the id: sized SVG
+// renditions that nobody has asked for in kKeepFrames drawn frames are let go (a scaling sprite
+// would otherwise leave one behind per size), though never the latest one of a file.
 class TextureCache {
 public:
+    static constexpr int kMaxSide = 4096;      // larger requests are drawn from a rendition this size
+    static constexpr uint64_t kKeepFrames = 300;
+
     explicit TextureCache(std::string assetsDir);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The picture at an assets/ path for the given on-screen size in pixels ({0,0}: natural size).
-    // 0 when it cannot be loaded (one log line per path).
+    // The picture at an assets/ path for the given on-screen size in pixels ({0,0}: natural size;
+    // one side 0: that side follows the picture's proportions). Raster files ignore the size.
+    // 0 when it cannot be loaded (one log line per path, however often it is asked for).
     TextureId Picture(const std::string& path, glm::ivec2 pixelSize = {0, 0});
     // Width and height in pixels as authored (an SVG's own size); {0,0} when it cannot be read.
     glm::vec2 NaturalSize(const std::string& path);
 
-    // Takes ownership of a surface made by the caller.
+    // Takes ownership of a surface made by the caller (converted to the cache's format).
     TextureId Adopt(SDL_Surface* surface);
+    // A picture from straight-alpha RGBA bytes, row after row: how code outside the engine makes
+    // pictures. 0 (with a log line) when the byte count does not match the size.
+    TextureId FromPixels(glm::ivec2 size, const std::vector<uint8_t>& rgba);
     void Release(TextureId id);
     // The surface behind an id, or null; valid until the id is released.
     SDL_Surface* Surface(TextureId id) const;
     size_t Count() const;
+
+    // Size of a held picture in pixels, {0,0} for an unknown id.
+    glm::ivec2 Size(TextureId id) const;
+    // One pixel as RGBA, {0,0,0,0} outside the picture or for an unknown id.
+    glm::u8vec4 PixelAt(TextureId id, glm::ivec2 at) const;
+
+    // True the first time it is told of an id that it does not hold, so a drawer names a missing
+    // picture in the log once however many frames draw it.
+    bool FirstMiss(TextureId id);
+
+    // Marks the start of a drawn frame; lets go of renditions that have gone unused.
+    void NextFrame();
+    // Goes up with every release, so keepers of per-id resources (GPU textures) know when to
+    // look for ids that are gone.
+    uint64_t Revision() const;
+
+    // The size to ask for a picture shown at `shownPixels`: rounded up, ignoring float noise.
+    static glm::ivec2 ExactSize(glm::vec2 shownPixels);
+    // Rounded up onto a ladder of sizes about 4% apart (exact up to 32 pixels), for pictures whose
+    // shown size is animating: a scale tween then reuses a few renditions instead of rasterizing
+    // a new one every frame.
+    static glm::ivec2 SteppedSize(glm::vec2 shownPixels);
 
 private:
     struct Impl;

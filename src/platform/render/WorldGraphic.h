@@ -15,6 +15,9 @@ struct DrawContext {
     glm::vec2 cameraCenter;   // the world point at the screen's centre
     float pixelsPerUnit;      // reference-screen pixels per world unit
     glm::vec2 screenSize;     // the reference screen (1080x1920)
+    // Target pixels per reference pixel where the frame is finally shown (a 540x960 window: 0.5),
+    // so pictures rasterized per size are made at the size they end up on screen.
+    float detailScale = 1.0f;
 
     glm::vec2 WorldToScreen(const glm::vec2& world) const {
         return {screenSize.x * 0.5f + (world.x - cameraCenter.x) * pixelsPerUnit,

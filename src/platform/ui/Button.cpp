@@ -1,0 +1,42 @@
+#include "platform/ui/Button.h"
+
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+void Button::OnStart() {
+    if (Object().GetComponentInChildren<Graphic>() == nullptr)
+        Log::Line("Button \"" + Object().Name() + "\" has no Image or other graphic to press; it cannot be clicked");
+    if (target && message.empty())
+        Log::Line("Button \"" + Object().Name() + "\" has a target but no message; clicks send nothing to it");
+}
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    const Ref<Button> self = Self<Button>();
+    auto stillHere = [&self] { return self && self->IsActiveAndEnabled(); };
+
+    // Copies: a handler may add or remove listeners while they run.
+    const std::function<void()> first = onClick;
+    const std::vector<std::function<void()>> listeners = listeners_;
+    if (first) {
+        first();
+        if (!stillHere()) return;
+    }
+    for (const auto& listener : listeners) {
+        if (!listener) continue;
+        listener();
+        if (!stillHere()) return;
+    }
+
+    if (message.empty()) return;
+    if (!target) {
+        Log::Line("Button \"" + Object().Name() + "\" has no target for its message \"" + message + "\"");
+        return;
+    }
+    target->SendMessage(message);
+}
+
+}  // namespace platform

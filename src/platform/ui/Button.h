@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+// A pressable area: the graphic on its object (usually an Image) is what takes the press. A click
+// is a press on the button released while still over it, with no scroll drag in between. Scene data
+// binds a click to a handler with `target` + `message` (sent with SendMessage); code adds listeners.
+class Button final : public Component {
+public:
+    bool interactable = true;
+    Ref<GameObject> target;
+    std::string message;
+    std::function<void()> onClick;
+
+    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+
+    // Whether a click would be taken now: active, enabled and interactable.
+    bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+    // What a click does: onClick, the listeners in the order added, then the bound message. A
+    // handler may disable or remove the button; what follows it then does not run.
+    void Click();
+
+    void OnStart() override;
+
+    static void Fields(FieldList<Button>& f) {
+        f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message);
+    }
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace platform

@@ -1,0 +1,288 @@
+#include "platform/fx/ParticleEmitter.h"
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/data/AssetLibrary.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+using platform::Color;
+using platform::DrawItem;
+using platform::Engine;
+using platform::ParticleEmitter;
+
+namespace {
+
+constexpr double kFrame = static_cast<double>(static_cast<float>(1.0 / 60.0));
+// Without a camera the reference screen shows 100 pixels a world unit (as 1920 / 19.2 comes out
+// in single precision), centred on the origin.
+constexpr float kPixelsPerUnit = 1920.0f / (2.0f * 9.6f);
+
+glm::vec2 ToWorld(const DrawItem& item) {
+    return {(item.center.x - 540.0f) / kPixelsPerUnit, -(item.center.y - 960.0f) / kPixelsPerUnit};
+}
+
+class ParticleTest : public ::testing::Test {
+protected:
+    // An emitter that waits for Play, at `at`.
+    ParticleEmitter& MakeEmitter(glm::vec2 at = {0, 0}, const std::string& name = "sparks") {
+        platform::GameObject& object = engine.GetScene().CreateObject(name);
+        object.SetPosition({at, 0.0f});
+        ParticleEmitter& emitter = object.AddComponent<ParticleEmitter>();
+        emitter.playOnAwake = false;
+        return emitter;
+    }
+    std::vector<DrawItem> Items() { return engine.GetRenderer().BuildFrame().Items(); }
+
+    Engine engine{Engine::Options{}};
+};
+
+TEST_F(ParticleTest, BurstFliesAtSpeedFallsWithGravityFadesAndDies) {
+    ParticleEmitter& emitter = MakeEmitter({1.0f, 2.0f});
+    emitter.burstCount = 8;
+    emitter.seed = 7;
+    emitter.speed = 3.0f;
+    emitter.gravity = 4.0f;
+    emitter.lifetime = 1.0f;
+    emitter.size = 0.25f;
+    emitter.startColor = {1.0f, 0.5f, 0.0f, 0.8f};
+    emitter.Play();  // before frame 1: the particles age from frame 1 on
+    EXPECT_FALSE(emitter.IsStopped());
+
+    struct Check {
+        int frame;
+        double alpha;  // of the start alpha: 1 until 70% of the life, then down to 0
+    };
+    const std::vector<Check> checks = {{1, 1.0}, {30, 1.0}, {42, 1.0}, {51, 0.5}, {57, 1.0 / 6.0}, {59, 1.0 / 18.0}};
+    int frame = 0;
+    std::set<std::pair<int, int>> directions;
+    for (const Check& c : checks) {
+        engine.RunFrames(c.frame - frame);
+        frame = c.frame;
+        SCOPED_TRACE(frame);
+        const float t = static_cast<float>(frame * kFrame);
+        const std::vector<DrawItem> items = Items();
+        ASSERT_EQ(items.size(), 8u);
+        EXPECT_EQ(emitter.ParticleCount(), 8u);
+        for (const DrawItem& item : items) {
+            // Take the fall off, and what is left is the straight flight.
+            const glm::vec2 flight = ToWorld(item) - glm::vec2(1.0f, 2.0f) - glm::vec2(0.0f, -0.5f * 4.0f * t * t);
+            EXPECT_NEAR(glm::length(flight), 3.0f * t, 2e-4f);
+            if (frame == 30) directions.insert({std::lround(flight.x * 100), std::lround(flight.y * 100)});
+            EXPECT_EQ(item.texture, 0u);
+            EXPECT_EQ(item.size, glm::vec2(0.25f * kPixelsPerUnit));
+            EXPECT_EQ(item.color.r, 1.0f);
+            EXPECT_EQ(item.color.g, 0.5f);
+            EXPECT_NEAR(item.color.a, 0.8 * c.alpha, 1e-4);
+        }
+    }
+    EXPECT_EQ(directions.size(), 8u);  // every particle took its own way
+    engine.RunFrame();                 // frame 60: the lifetime is reached
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(emitter.ParticleCount(), 0u);
+    EXPECT_TRUE(emitter.IsStopped());
+}
+
+TEST_F(ParticleTest, TheSeedAloneDecidesTheBurst) {
+    auto burst = [&](int seed, const std::string& name) {
+        ParticleEmitter& e = MakeEmitter({0, 0}, name);
+        e.seed = seed;
+        e.burstCount = 6;
+        e.Play();
+        return &e;
+    };
+    ParticleEmitter* a = burst(11, "a");
+    engine.RunFrames(20);
+    const std::vector<DrawItem> first = Items();
+    engine.GetScene().DestroyImmediate(a->Object());
+    ParticleEmitter* b = burst(11, "b");
+    engine.RunFrames(20);
+    EXPECT_EQ(Items(), first);
+    engine.GetScene().DestroyImmediate(b->Object());
+    burst(12, "c");
+    engine.RunFrames(20);
+    EXPECT_NE(Items(), first);
+}
+
+TEST_F(ParticleTest, SpreadKeepsParticlesAroundTheDirection) {
+    struct Case {
+        glm::vec2 direction;
+        float spread;
+    };
+    const std::vector<Case> cases = {{{1, 0}, 0.0f}, {{0, 1}, 90.0f}, {{-1, -1}, 30.0f}, {{0, -2}, 180.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spread);
+        ParticleEmitter& e = MakeEmitter();
+        e.gravity = 0.0f;
+        e.burstCount = 50;
+        e.direction = c.direction;
+        e.spreadDegrees = c.spread;
+        e.Play();
+        engine.RunFrames(6);
+        const double aim = std::atan2(c.direction.y, c.direction.x);
+        const std::vector<DrawItem> items = Items();
+        ASSERT_EQ(items.size(), 50u);
+        double lowest = 10.0;
+        double highest = -10.0;
+        for (const DrawItem& item : items) {
+            const glm::vec2 w = ToWorld(item);
+            double off = std::atan2(w.y, w.x) - aim;
+            off = std::remainder(off, 2.0 * std::numbers::pi);
+            lowest = std::min(lowest, off);
+            highest = std::max(highest, off);
+        }
+        const double half = c.spread * std::numbers::pi / 360.0;
+        EXPECT_GE(lowest, -half - 1e-3);
+        EXPECT_LE(highest, half + 1e-3);
+        if (c.spread > 0.0f) {
+            EXPECT_GT(highest - lowest, half);  // and they do spread
+        }
+        engine.GetScene().DestroyImmediate(e.Object());
+    }
+}
+
+TEST_F(ParticleTest, SetStartColorColoursOnlyNewParticles) {
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    ParticleEmitter& emitter = MakeEmitter();
+    emitter.burstCount = 4;
+    emitter.SetStartColor(red);
+    emitter.Play();
+    engine.RunFrames(10);
+    emitter.SetStartColor(blue);
+    EXPECT_EQ(emitter.StartColor(), blue);
+    engine.RunFrames(2);
+    std::vector<DrawItem> items = Items();
+    ASSERT_EQ(items.size(), 4u);
+    for (const DrawItem& item : items) EXPECT_EQ(item.color, red);
+    emitter.Play();
+    engine.RunFrame();
+    items = Items();
+    ASSERT_EQ(items.size(), 8u);
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].color, i < 4 ? red : blue) << i;
+}
+
+TEST_F(ParticleTest, LoopingBurstsEveryIntervalUntilStopped) {
+    ParticleEmitter& emitter = MakeEmitter();
+    emitter.loop = true;
+    emitter.interval = 0.5f;
+    emitter.lifetime = 2.0f;
+    emitter.burstCount = 3;
+    emitter.Play();
+    const std::vector<std::pair<int, size_t>> counts = {{1, 3}, {29, 3}, {30, 6}, {59, 6}, {60, 9}, {90, 12}};
+    int frame = 0;
+    for (auto [at, count] : counts) {
+        engine.RunFrames(at - frame);
+        frame = at;
+        EXPECT_EQ(emitter.ParticleCount(), count) << frame;
+        EXPECT_EQ(Items().size(), count) << frame;
+        EXPECT_FALSE(emitter.IsStopped()) << frame;
+    }
+    emitter.Stop();
+    // The first burst dies at frame 120; the last, made in frame 90, ages from 91 and dies at 210.
+    engine.RunFrames(30);
+    EXPECT_EQ(emitter.ParticleCount(), 9u);
+    engine.RunFrames(89);
+    EXPECT_EQ(emitter.ParticleCount(), 3u);
+    EXPECT_FALSE(emitter.IsStopped());
+    engine.RunFrame();
+    EXPECT_EQ(emitter.ParticleCount(), 0u);
+    EXPECT_TRUE(emitter.IsStopped());
+}
+
+TEST_F(ParticleTest, ALoopBetweenBurstsIsNotStopped) {
+    ParticleEmitter& emitter = MakeEmitter();
+    emitter.loop = true;
+    emitter.interval = 0.5f;
+    emitter.lifetime = 0.1f;
+    emitter.Play();
+    engine.RunFrames(20);
+    EXPECT_EQ(emitter.ParticleCount(), 0u);
+    EXPECT_FALSE(emitter.IsStopped());
+    emitter.loop = false;
+    EXPECT_TRUE(emitter.IsStopped());
+}
+
+TEST_F(ParticleTest, PlayOnAwakeBurstsWhereTheObjectIsAtItsFirstUpdate) {
+    platform::GameObject& object = engine.GetScene().CreateObject("confetti");
+    ParticleEmitter& emitter = object.AddComponent<ParticleEmitter>();
+    emitter.burstCount = 5;
+    object.SetPosition({2.0f, -3.0f, 0.0f});  // placed after the component, as code does
+    EXPECT_EQ(emitter.ParticleCount(), 0u);
+    engine.RunFrame();  // born in this update: not aged yet
+    const std::vector<DrawItem> items = Items();
+    ASSERT_EQ(items.size(), 5u);
+    for (const DrawItem& item : items) {
+        EXPECT_NEAR(ToWorld(item).x, 2.0f, 1e-5f);
+        EXPECT_NEAR(ToWorld(item).y, -3.0f, 1e-5f);
+    }
+
+    // Disabling clears them; enabling again bursts again.
+    object.SetActive(false);
+    EXPECT_EQ(emitter.ParticleCount(), 0u);
+    EXPECT_TRUE(emitter.IsStopped());
+    object.SetActive(true);
+    engine.RunFrame();
+    EXPECT_EQ(emitter.ParticleCount(), 5u);
+}
+
+TEST_F(ParticleTest, BadSettingsAreReportedOnceAndMakeNoParticles) {
+    struct Case {
+        const char* what;
+        void (*set)(ParticleEmitter&);
+        size_t particles;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"zero lifetime", [](ParticleEmitter& e) { e.lifetime = 0.0f; }, 0,
+         "ParticleEmitter on \"sparks\": lifetime must be above 0; no particles are made"},
+        {"huge burst", [](ParticleEmitter& e) { e.burstCount = 1000000; }, ParticleEmitter::kMaxBurst,
+         "ParticleEmitter on \"sparks\": burstCount 1000000 is above 10000; bursts are cut to that"},
+        {"loop without interval", [](ParticleEmitter& e) { e.loop = true; e.interval = 0.0f; }, 10,
+         "ParticleEmitter on \"sparks\": interval must be above 0 to loop; it bursts once"},
+        {"no direction", [](ParticleEmitter& e) { e.spreadDegrees = 10.0f; e.direction = {0, 0}; }, 10,
+         "ParticleEmitter on \"sparks\": direction is (0, 0); particles aim up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleEmitter& e = MakeEmitter();
+        c.set(e);
+        platform::LogCapture log;
+        e.Play();
+        EXPECT_EQ(e.ParticleCount(), c.particles);
+        engine.RunFrame();
+        e.Stop();
+        e.Play();
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].text, c.line);
+        engine.GetScene().DestroyImmediate(e.Object());
+    }
+}
+
+TEST_F(ParticleTest, EmittersLoadFromData) {
+    const auto data = nlohmann::json::parse(R"({"name": "Puff", "position": [1, 1], "components": [{"type": "ParticleEmitter",
+        "burstCount": 4, "lifetime": 0.5, "speed": 0, "startColor": "#FF000080", "size": 0.5, "seed": 3,
+        "playOnAwake": true, "sortingOrder": 2}]})");
+    ASSERT_TRUE(engine.Assets().AddTemplate(data, "inline.json"));
+    platform::GameObject* puff = engine.GetScene().Instantiate(engine.Assets().FindTemplate("Puff"));
+    ASSERT_NE(puff, nullptr);
+    engine.RunFrame();
+    const std::vector<DrawItem> items = Items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_NEAR(items[0].center.x, 640.0f, 1e-3f);
+    EXPECT_NEAR(items[0].center.y, 860.0f, 1e-3f);
+    EXPECT_EQ(items[0].size, glm::vec2(0.5f * kPixelsPerUnit));
+    EXPECT_NEAR(items[0].color.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(puff->GetComponent<ParticleEmitter>()->sortingOrder, 2);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "platform/ui/Button.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
+
+using platform::Button;
+using platform::Component;
+using platform::Engine;
+using platform::GameObject;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class MessageRecorder : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnMessage(const std::string& name, const std::any&) override { journal->push_back("message " + name); }
+};
+
+class WorldPressRecorder : public Component {
+public:
+    int downs = 0;
+    void OnPointerDown() override { ++downs; }
+};
+
+const glm::vec2 kOnButton{200.0f, 150.0f};
+const glm::vec2 kBesideButton{400.0f, 150.0f};
+
+// A canvas with one button, "Play", covering x 100..300 and y 100..200, bound to a handler object;
+// everything a click does goes into the journal.
+struct ButtonScene {
+    ButtonScene() {
+        GameObject& canvas = uitest::MakeCanvas(engine, "canvas");
+        object = &uitest::Place(engine, "Play", canvas, {100, 100}, {200, 100});
+        object->AddComponent<platform::Image>();
+        button = &object->AddComponent<Button>();
+        GameObject& handler = engine.GetScene().CreateObject("handler");
+        handler.AddComponent<MessageRecorder>().journal = &journal;
+        button->target = handler.Self();
+        button->message = "OnPlay";
+        button->onClick = [this] { journal.push_back("onClick"); };
+        button->AddListener([this] { journal.push_back("listener"); });
+    }
+    void Press(glm::vec2 at) { engine.GetInput().InjectPointerDown(at); }
+    void Move(glm::vec2 to) { engine.GetInput().InjectPointerMove(to); }
+    void Release(glm::vec2 at) { engine.GetInput().InjectPointerUp(at); }
+    void Frame() { engine.RunFrame(); }
+    void Tap(glm::vec2 at) { uitest::Tap(engine, at); }
+
+    std::vector<std::string> journal;  // outlives the engine
+    Engine engine{Engine::Options{}};
+    GameObject* object = nullptr;
+    Button* button = nullptr;
+};
+
+TEST(ButtonClick, AClickRunsTheListenersThenSendsTheBoundMessageOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(ButtonScene&)> play;
+    };
+    const std::vector<Case> cases = {
+        {"tap", [](ButtonScene& s) { s.Tap(kOnButton); }},
+        {"press and release in one frame",
+         [](ButtonScene& s) {
+             s.Press(kOnButton);
+             s.Release(kOnButton);
+             s.Frame();
+         }},
+        {"moved away and back before the release",
+         [](ButtonScene& s) {
+             s.Press(kOnButton);
+             s.Frame();
+             s.Move(kBesideButton);
+             s.Frame();
+             s.Move(kOnButton + glm::vec2(5, 5));
+             s.Frame();
+             s.Release(kOnButton + glm::vec2(5, 5));
+             s.Frame();
+         }},
+        {"moved past the drag distance with no scroll view to drag",
+         [](ButtonScene& s) {
+             s.Press(kOnButton);
+             s.Frame();
+             s.Move(kOnButton + glm::vec2(60, 0));
+             s.Frame();
+             s.Release(kOnButton + glm::vec2(60, 0));
+             s.Frame();
+         }},
+        {"on a label inside the button that takes presses",
+         [](ButtonScene& s) {
+             GameObject& label = uitest::Place(s.engine, "label", *s.object, {0, 0}, {200, 100});
+             auto& text = label.AddComponent<platform::Text>();
+             text.text = "Play";
+             text.raycastTarget = true;
+             s.Tap(kOnButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonScene s;
+        c.play(s);
+        EXPECT_THAT(s.journal, ElementsAre("onClick", "listener", "message OnPlay"));
+    }
+}
+
+TEST(ButtonClick, TheClickComesWithTheRelease) {
+    ButtonScene s;
+    s.Press(kOnButton);
+    s.Frame();
+    EXPECT_THAT(s.journal, IsEmpty());
+    EXPECT_EQ(s.engine.GetUi().PressedButton().Get(), s.button);
+    s.Release(kOnButton);
+    s.Frame();
+    EXPECT_EQ(s.journal.size(), 3u);
+    EXPECT_FALSE(s.engine.GetUi().PressedButton());
+}
+
+TEST(ButtonClick, NoClickWithoutAPressAndReleaseOnAnAvailableButton) {
+    struct Case {
+        const char* name;
+        std::function<void(ButtonScene&)> play;
+    };
+    const std::vector<Case> cases = {
+        {"released outside",
+         [](ButtonScene& s) {
+             s.Press(kOnButton);
+             s.Frame();
+             s.Release(kBesideButton);
+             s.Frame();
+         }},
+        {"pressed outside, released over it",
+         [](ButtonScene& s) {
+             s.Press(kBesideButton);
+             s.Frame();
+             s.Release(kOnButton);
+             s.Frame();
+         }},
+        {"not interactable",
+         [](ButtonScene& s) {
+             s.button->interactable = false;
+             s.Tap(kOnButton);
+         }},
+        {"inactive",
+         [](ButtonScene& s) {
+             s.object->SetActive(false);
+             s.Tap(kOnButton);
+         }},
+        {"button component disabled",
+         [](ButtonScene& s) {
+             s.button->SetEnabled(false);
+             s.Tap(kOnButton);
+         }},
+        {"made inactive while held",
+         [](ButtonScene& s) {
+             s.Press(kOnButton);
+             s.Frame();
+             s.object->SetActive(false);
+             s.Release(kOnButton);
+             s.Frame();
+             s.object->SetActive(true);
+             s.Frame();
+         }},
+        {"covered by an image drawn after it",
+         [](ButtonScene& s) {
+             uitest::Place(s.engine, "cover", *s.object->Parent(), {150, 120}, {100, 50}).AddComponent<platform::Image>();
+             s.Tap(kOnButton);
+         }},
+        {"its release was lost and the next press went elsewhere",
+         [](ButtonScene& s) {
+             s.Press(kOnButton);
+             s.Frame();
+             s.Press(kBesideButton);
+             s.Frame();
+             s.Release(kOnButton);
+             s.Frame();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonScene s;
+        c.play(s);
+        EXPECT_THAT(s.journal, IsEmpty());
+    }
+}
+
+TEST(ButtonClick, PressesTheUiTakesNeverReachTheWorld) {
+    ButtonScene s;
+    GameObject& thing = s.engine.GetScene().CreateObject("thing");
+    thing.AddComponent<platform::BoxCollider2D>().size = {30.0f, 30.0f};  // under the whole screen
+    auto& world = thing.AddComponent<WorldPressRecorder>();
+    GameObject& canvas = *s.object->Parent();
+    uitest::Place(s.engine, "caption", canvas, {500, 900}, {300, 100}).AddComponent<platform::Text>().text = "Hello";
+
+    s.Tap(kOnButton);
+    EXPECT_EQ(world.downs, 0);
+    EXPECT_EQ(s.journal.size(), 3u);
+    EXPECT_TRUE(s.engine.GetRenderer().UiBlocksPointer(kOnButton));
+
+    // A text that is not a raycast target, and empty screen, let the press through.
+    s.Tap({600.0f, 950.0f});
+    s.Tap({600.0f, 1500.0f});
+    EXPECT_EQ(world.downs, 2);
+
+    // A button that is not interactable still covers what is behind it.
+    s.button->interactable = false;
+    s.Tap(kOnButton);
+    EXPECT_EQ(world.downs, 2);
+
+    s.object->SetActive(false);
+    s.Tap(kOnButton);
+    EXPECT_EQ(world.downs, 3);
+}
+
+TEST(ButtonClick, AHandlerThatRemovesTheButtonEndsTheClick) {
+    ButtonScene s;
+    s.button->onClick = [&s] {
+        s.journal.push_back("onClick");
+        s.engine.GetScene().DestroyImmediate(*s.object);
+    };
+    s.Tap(kOnButton);
+    EXPECT_THAT(s.journal, ElementsAre("onClick"));
+}
+
+TEST(ButtonClick, BindingMistakesAreReported) {
+    platform::LogCapture log;
+    ButtonScene s;
+    GameObject& bare = s.engine.GetScene().CreateObject("Bare", s.object->Parent());
+    bare.AddComponent<platform::RectTransform>();
+    bare.AddComponent<Button>();
+    GameObject& silent = uitest::Place(s.engine, "Silent", *s.object->Parent(), {100, 400}, {200, 100});
+    silent.AddComponent<platform::Image>();
+    silent.AddComponent<Button>().target = s.object->Self();
+    s.Frame();
+    EXPECT_TRUE(log.Contains("Button \"Bare\" has no Image or other graphic to press; it cannot be clicked"));
+    EXPECT_TRUE(log.Contains("Button \"Silent\" has a target but no message; clicks send nothing to it"));
+
+    s.button->target.Reset();
+    s.Tap(kOnButton);
+    EXPECT_THAT(s.journal, ElementsAre("onClick", "listener"));
+    EXPECT_TRUE(log.Contains("Button \"Play\" has no target for its message \"OnPlay\""));
+}
+
+}  // namespace
