@@ -91,11 +91,6 @@ int main(int argc, char** argv) {
         std::cerr << "--platform takes desktop, android or ios, not \"" << platformName << "\"\n";
         return 2;
     }
-    if (!headless && !platform::Window::DisplayAvailable()) {
-        std::cerr << "No display to open a window on; add --headless to run without one.\n";
-        return 2;
-    }
-
     std::vector<platform::ScriptRunner::Command> commands;
     if (!scriptFile.empty()) {
         std::ifstream in(scriptFile);
@@ -138,7 +133,11 @@ int main(int argc, char** argv) {
         std::string error;
         window = platform::Window::Open(engine, size, error);
         if (!window) {
-            std::cerr << "Cannot open the window: " << error << "\n";
+            // Probing for a display costs a whole video start-up, so it is only asked after a failure.
+            if (!platform::Window::DisplayAvailable())
+                std::cerr << "No display to open a window on; add --headless to run without one.\n";
+            else
+                std::cerr << "Cannot open the window: " << error << "\n";
             return 2;
         }
     }

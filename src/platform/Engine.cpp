@@ -140,6 +140,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::Pause(bool paused) {
+    audio_->SetApplicationPaused(paused);
     scene_->ForEachActive([paused](Component& c) { c.OnPause(paused); });
 }
 

@@ -35,14 +35,14 @@ bool ReadAll(const std::string& absolutePath, std::vector<uint8_t>& bytes) {
 bool WavLength(const std::vector<uint8_t>& bytes, double& seconds, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return (error = SDL_GetError()), false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &data, &size) == nullptr) return (error = SDL_GetError()), false;
+    if (SDL_LoadWAV_RW(rw, 1, &wav, &data, &size) == nullptr) return (error = SDL_GetError()), false;
     SDL_FreeWAV(data);
-    const int frameBytes = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
-    if (spec.freq <= 0 || frameBytes <= 0) return (error = "the WAV header has no sample rate or no channels"), false;
-    seconds = static_cast<double>(size / static_cast<Uint32>(frameBytes)) / spec.freq;
+    const int frameBytes = wav.channels * static_cast<int>(SDL_AUDIO_BITSIZE(wav.format) / 8);
+    if (wav.freq <= 0 || frameBytes <= 0) return (error = "the WAV header has no sample rate or no channels"), false;
+    seconds = static_cast<double>(size / static_cast<Uint32>(frameBytes)) / wav.freq;
     return true;
 }
 

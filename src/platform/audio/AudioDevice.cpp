@@ -148,6 +148,9 @@ void AudioDevice::Impl::Drop(uint64_t id) {
         if (it->id == id) {
             Halt(*it);
             voices.erase(it);
+            // The pause held the sounds there were; with none left it lapses, so a resume that
+            // no source was there to hear cannot hold the sounds to come.
+            if (voices.empty()) appPaused = false;
             return;
         }
 }
@@ -322,7 +325,7 @@ std::shared_ptr<const AudioClip> AudioDevice::Clip(const std::string& path) {
 }
 
 void AudioDevice::SetApplicationPaused(bool paused) {
-    if (impl_->appPaused == paused) return;
+    if (impl_->appPaused == paused || (paused && impl_->voices.empty())) return;
     impl_->appPaused = paused;
     std::vector<Ref<AudioSource>> sources;
     for (const auto& v : impl_->voices) sources.push_back(v.source);

@@ -36,8 +36,9 @@ public:
     // path) when it is missing or cannot be read; "" is null without a line.
     std::shared_ptr<const AudioClip> Clip(const std::string& path);
 
-    // Focus lost or regained: every sound holds (mixer channels paused, positions and the audio
-    // clock frozen) until the application resumes. Sources pass the engine's OnPause here.
+    // Focus lost or regained: the sounds there are hold (mixer channels paused, positions and the
+    // audio clock frozen), and so do those started meanwhile, until the application resumes.
+    // With no sound left the pause lapses. Sources pass the engine's OnPause here.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const;
 

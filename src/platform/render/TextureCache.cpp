@@ -4,11 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <unordered_set>
 #include <utility>
@@ -60,6 +63,21 @@ int RoundUp(float v) {
 
 using SizeKey = std::pair<int, int>;
 
+// Whether the root <svg> element (starting at `at`) gives a positive width and height, or a
+// viewBox with a positive size: what the art's natural size is read from.
+bool StatesSize(const std::string& text, size_t at) {
+    const size_t end = text.find('>', at);
+    if (end == std::string::npos) return false;
+    const std::string tag = text.substr(at, end - at);
+    const std::regex width(R"re(\swidth\s*=\s*["']\s*([0-9]*\.?[0-9]+))re");
+    const std::regex height(R"re(\sheight\s*=\s*["']\s*([0-9]*\.?[0-9]+))re");
+    const std::regex box(R"re(\sviewBox\s*=\s*["']\s*[-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+([0-9]*\.?[0-9]+)[\s,]+([0-9]*\.?[0-9]+))re");
+    std::smatch w, h, b;
+    if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height) && std::stod(w[1]) > 0.0 && std::stod(h[1]) > 0.0)
+        return true;
+    return std::regex_search(tag, b, box) && std::stod(b[1]) > 0.0 && std::stod(b[2]) > 0.0;
+}
+
 }  // namespace
 
 struct TextureCache::Impl {
@@ -79,6 +97,7 @@ struct TextureCache::Impl {
         bool naturalKnown = false;
         glm::vec2 natural{0.0f};
         std::map<SizeKey, TextureId> renditions;
+        std::set<SizeKey> failedSizes;  // sizes that could not be made, so not tried each frame
     };
 
     std::string assetsDir;
@@ -141,6 +160,16 @@ bool TextureCache::Impl::ReadSvg(Source& source, const std::string& shown) {
     source.svgText = text.str();
     if (source.svgText.empty()) {
         Fail(source, Shown(shown) + ": the file is empty");
+        return false;
+    }
+    // Checked before SDL_image sees the file: it leaks what it parsed when no size comes of it.
+    const size_t root = source.svgText.find("<svg");
+    if (root == std::string::npos) {
+        Fail(source, Shown(shown) + ": not an SVG picture (there is no <svg> element)");
+        return false;
+    }
+    if (!StatesSize(source.svgText, root)) {
+        Fail(source, Shown(shown) + ": the <svg> element states no size (give it width and height, or a viewBox)");
         return false;
     }
     // The own-size rendition tells the natural size, and proves the file parses.
@@ -206,17 +235,20 @@ TextureId TextureCache::Picture(const std::string& path, glm::ivec2 pixelSize) {
         }
     }
     if (auto it = source->renditions.find(key); it != source->renditions.end()) {
-        impl_->entries[it->second].lastAsked = impl_->frame;
+        impl_->entries.at(it->second).lastAsked = impl_->frame;
         return it->second;
     }
 
     SurfacePtr surface;
     if (source->svg) {
+        if (source->failedSizes.count(key) != 0) return 0;
         surface = impl_->RasterizeSvg(*source, key);
         if (!surface) {
-            // The file parsed at its own size, so this is memory or an absurd size: say so once.
-            impl_->Fail(*source, Shown(name) + ": could not be rasterized at " + std::to_string(key.first) + "x" +
-                                     std::to_string(key.second) + " (" + SDL_GetError() + ")");
+            // The file parsed at its own size, so this is memory running out; the sizes already
+            // made stay usable.
+            source->failedSizes.insert(key);
+            Log::Line(Shown(name) + ": could not be rasterized at " + std::to_string(key.first) + "x" +
+                      std::to_string(key.second) + " pixels (" + SDL_GetError() + ")");
             return 0;
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <optional>
 
 #include "platform/Engine.h"
@@ -24,6 +25,15 @@ struct SdlRendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display; those
+// count only when asked for by name (SDL_VIDEODRIVER, as tests on a machine without one may).
+bool ShowsAnything() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked != nullptr && asked[0] != '\0') return true;
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 // Holds the video system for as long as the window lives (SDL counts starts and stops).
 class VideoSystem {
 public:
@@ -39,6 +49,10 @@ public:
             return false;
         }
         started_ = true;
+        if (!ShowsAnything()) {
+            error = "there is no display";
+            return false;
+        }
         return true;
     }
 
@@ -69,6 +83,7 @@ struct Window::Impl {
     bool background = false;   // phones: the app went behind another
     bool paused = false;
     std::optional<SDL_FingerID> finger;  // the finger that is the pointer
+    glm::ivec2 windowedSize{0};          // the size to return to from fullscreen
 
     glm::ivec2 PixelSize() const {
         int w = 0, h = 0;
@@ -189,10 +204,14 @@ void Window::Impl::Handle(const SDL_Event& event) {
 }
 
 void Window::Impl::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    if (on) SDL_GetWindowSize(window.get(), &windowedSize.x, &windowedSize.y);
     if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Line(std::string("Could not ") + (on ? "enter" : "leave") + " fullscreen: " + SDL_GetError());
         return;
     }
+    // Without a window manager nothing restores the old size; with one this changes nothing.
+    if (!on && windowedSize.x > 0 && windowedSize.y > 0) SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
     stale = true;
 }
 
@@ -229,10 +248,11 @@ std::unique_ptr<Window> Window::Open(Engine& engine, glm::ivec2 size, std::strin
 }
 
 bool Window::DisplayAvailable() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return ShowsAnything();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool shows = ShowsAnything();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return shows;
 }
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

@@ -21,7 +21,7 @@ public:
     static constexpr int kDefaultHeight = 960;
 
     // Opens a resizable window titled "Story Frames" ({0,0}: portrait 540x960). Null with `error`
-    // set when there is no display or no way to draw into it.
+    // set when there is no display or no way to draw into it. The engine must outlive the window.
     static std::unique_ptr<Window> Open(Engine& engine, glm::ivec2 size, std::string& error);
     // Whether a window could be opened here at all (the video system starts).
     static bool DisplayAvailable();

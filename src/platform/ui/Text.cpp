@@ -58,25 +58,25 @@ TextLayout::Metrics Text::MetricsFor(TTF_Font* font) const {
     return m;
 }
 
-std::vector<TextLine> Text::LayOut(float maxWidth, float maxHeight, bool wrapLines) {
+std::vector<TextLayout::Line> Text::LayOut(float maxWidth, float maxHeight, bool wrapLines) {
     if (text.empty()) return {};
     TTF_Font* font = Font();
     if (font == nullptr) return {};
     return TextLayout::Lay(text, maxWidth, maxHeight, wrapLines, MetricsFor(font));
 }
 
-const std::vector<TextLine>& Text::Lines() {
+const std::vector<TextLayout::Line>& Text::Lines() {
     const RectTransform* rect = Rect();
     Key key{text, fontSize, bold, wrap, rect != nullptr ? rect->Size() : glm::vec2(0.0f)};
     if (laidOut_ && *laidOut_ == key) return lines_;
-    lines_ = rect != nullptr ? LayOut(key.size.x, key.size.y, wrap) : std::vector<TextLine>{};
+    lines_ = rect != nullptr ? LayOut(key.size.x, key.size.y, wrap) : std::vector<TextLayout::Line>{};
     laidOut_ = std::move(key);
     return lines_;
 }
 
 int Text::CharacterCount() {
     int count = 0;
-    for (const TextLine& line : Lines()) count += line.characters;
+    for (const TextLayout::Line& line : Lines()) count += line.characters;
     return count;
 }
 
@@ -87,7 +87,7 @@ int Text::LineHeight() {
 
 float Text::PreferredWidth() {
     int widest = 0;
-    for (const TextLine& line : LayOut(kUnbounded, kUnbounded, false)) widest = std::max(widest, line.width);
+    for (const TextLayout::Line& line : LayOut(kUnbounded, kUnbounded, false)) widest = std::max(widest, line.width);
     return static_cast<float>(widest);
 }
 
@@ -118,7 +118,7 @@ void Text::Render(TextureCache& textures) {
     blockSize_ = {0.0f, 0.0f};
 
     int width = 0;
-    for (const TextLine& line : lines_) width = std::max(width, line.width);
+    for (const TextLayout::Line& line : lines_) width = std::max(width, line.width);
     TTF_Font* font = lines_.empty() ? nullptr : Font();
     if (font == nullptr || width <= 0) return;
     const int lineHeight = TTF_FontLineSkip(font);

@@ -41,7 +41,7 @@ public:
     // What is laid out right now, for the current fields and rectangle. CharacterCount counts the
     // code points on the shown lines: the spaces at which lines wrapped and the '\n's are not
     // among them, nor is anything cut by the height.
-    const std::vector<TextLine>& Lines();
+    const std::vector<TextLayout::Line>& Lines();
     int CharacterCount();
     int LineCount() { return static_cast<int>(Lines().size()); }
     // Baseline to baseline, in pixels; 0 when no font is available.
@@ -78,13 +78,13 @@ private:
     // can be opened.
     _TTF_Font* Font();
     TextLayout::Metrics MetricsFor(_TTF_Font* font) const;
-    std::vector<TextLine> LayOut(float maxWidth, float maxHeight, bool wrapLines);
+    std::vector<TextLayout::Line> LayOut(float maxWidth, float maxHeight, bool wrapLines);
     Alignment ValidAlignment();
     void Render(TextureCache& textures);
     void ReleaseTexture();
 
     std::optional<Key> laidOut_;
-    std::vector<TextLine> lines_;
+    std::vector<TextLayout::Line> lines_;
     // What the current picture shows; the picture is remade when the layout or alignment differ.
     std::optional<Key> rendered_;
     Alignment renderedAlignment_ = Alignment::UpperLeft;

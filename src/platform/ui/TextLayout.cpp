@@ -26,7 +26,7 @@ public:
     bool Whole(std::string_view paragraph) { return Push(std::string(paragraph)); }
     bool Wrapped(std::string_view paragraph);
 
-    std::vector<TextLine> Take() { return std::move(lines_); }
+    std::vector<TextLayout::Line> Take() { return std::move(lines_); }
 
 private:
     bool Fits(std::string_view s) const { return static_cast<float>(m_.width(s)) <= maxWidth_ + kSlack; }
@@ -42,7 +42,7 @@ private:
     float maxWidth_;
     float maxHeight_;
     const TextLayout::Metrics& m_;
-    std::vector<TextLine> lines_;
+    std::vector<TextLayout::Line> lines_;
 };
 
 bool Breaker::Wrapped(std::string_view paragraph) {
@@ -107,7 +107,7 @@ int TextLayout::CountCharacters(std::string_view utf8) {
     return count;
 }
 
-std::vector<TextLine> TextLayout::Lay(std::string_view text, float maxWidth, float maxHeight, bool wrap,
+std::vector<TextLayout::Line> TextLayout::Lay(std::string_view text, float maxWidth, float maxHeight, bool wrap,
                                       const Metrics& metrics) {
     Breaker breaker(maxWidth, maxHeight, metrics);
     if (text.empty()) return {};

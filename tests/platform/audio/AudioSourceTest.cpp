@@ -108,8 +108,11 @@ TEST_F(AudioTest, PauseHoldsThePositionAndUnPauseCountsOnFromTheNextFrame) {
     EXPECT_EQ(source.Time(), held);
     EXPECT_EQ(Device().ActiveSounds(), 1u);
 
-    source.UnPause();  // between frames 130 and 131: 30 more frames to the end
+    // Unpaused inside frame 131's update: frame 131 is not counted, so 30 frames from 132 on.
+    DuringNextFrame([&] { source.UnPause(); });
+    engine->RunFrame();
     EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.Time(), held);
     engine->RunFrames(29);
     EXPECT_TRUE(source.IsPlaying());
     engine->RunFrame();
@@ -373,6 +376,27 @@ TEST_F(AudioTest, ApplicationPauseFreezesSoundsAndTheAudioClock) {
     // The game's own pause outlasts the application's.
     EXPECT_TRUE(held.IsPaused());
     EXPECT_NEAR(held.Time(), 0.25, 1e-6);
+}
+
+TEST_F(AudioTest, ApplicationPauseLapsesWithTheLastSound) {
+    // Nothing plays: nothing to hold, and a sound started meanwhile plays.
+    AudioSource& idle = MakeSource("audio/one.wav", "idle");
+    engine->Pause(true);
+    EXPECT_FALSE(Device().ApplicationPaused());
+    idle.Play();
+    engine->RunFrames(10);
+    EXPECT_NEAR(idle.Time(), 10 * kFrame, 1e-6);
+
+    // The sound that was held goes while paused; the resume then reaches no source at all.
+    engine->Pause(true);
+    ASSERT_TRUE(Device().ApplicationPaused());
+    engine->GetScene().Destroy(idle.Object());
+    engine->RunFrame();
+    EXPECT_FALSE(Device().ApplicationPaused());
+    AudioSource& next = MakeSource("audio/one.wav", "next");
+    next.Play();
+    engine->RunFrames(60);
+    EXPECT_FALSE(next.IsPlaying());
 }
 
 TEST_F(AudioTest, RefusedPlaysSayWhyOnceAndPlayNothing) {

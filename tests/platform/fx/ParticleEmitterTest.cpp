@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/Engine.h"
+#include "platform/TempDir.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -100,17 +104,24 @@ TEST_F(ParticleTest, TheSeedAloneDecidesTheBurst) {
         e.Play();
         return &e;
     };
-    ParticleEmitter* a = burst(11, "a");
-    engine.RunFrames(20);
-    const std::vector<DrawItem> first = Items();
-    engine.GetScene().DestroyImmediate(a->Object());
-    ParticleEmitter* b = burst(11, "b");
-    engine.RunFrames(20);
-    EXPECT_EQ(Items(), first);
-    engine.GetScene().DestroyImmediate(b->Object());
-    burst(12, "c");
-    engine.RunFrames(20);
-    EXPECT_NE(Items(), first);
+    auto twentyFramesOn = [&](ParticleEmitter* e) {
+        engine.RunFrames(20);
+        std::vector<DrawItem> items = Items();
+        engine.GetScene().DestroyImmediate(e->Object());
+        return items;
+    };
+    const std::vector<DrawItem> first = twentyFramesOn(burst(11, "a"));
+    EXPECT_EQ(twentyFramesOn(burst(11, "b")), first);
+    const std::vector<DrawItem> other = twentyFramesOn(burst(12, "c"));
+    EXPECT_NE(other, first);
+
+    // A new seed takes over from the next burst.
+    ParticleEmitter* d = burst(11, "d");
+    engine.RunFrames(60);
+    ASSERT_TRUE(d->IsStopped());
+    d->seed = 12;
+    d->Play();
+    EXPECT_EQ(twentyFramesOn(d), other);
 }
 
 TEST_F(ParticleTest, SpreadKeepsParticlesAroundTheDirection) {
@@ -172,13 +183,15 @@ TEST_F(ParticleTest, SetStartColorColoursOnlyNewParticles) {
 }
 
 TEST_F(ParticleTest, LoopingBurstsEveryIntervalUntilStopped) {
-    ParticleEmitter& emitter = MakeEmitter();
+    platform::GameObject& object = engine.GetScene().CreateObject("fountain");
+    object.SetActive(false);
+    ParticleEmitter& emitter = object.AddComponent<ParticleEmitter>();
     emitter.loop = true;
     emitter.interval = 0.5f;
     emitter.lifetime = 2.0f;
     emitter.burstCount = 3;
-    emitter.Play();
-    const std::vector<std::pair<int, size_t>> counts = {{1, 3}, {29, 3}, {30, 6}, {59, 6}, {60, 9}, {90, 12}};
+    object.SetActive(true);  // plays on awake: the first burst in frame 1's update, the next 30 frames on
+    const std::vector<std::pair<int, size_t>> counts = {{1, 3}, {30, 3}, {31, 6}, {60, 6}, {61, 9}, {91, 12}};
     int frame = 0;
     for (auto [at, count] : counts) {
         engine.RunFrames(at - frame);
@@ -188,7 +201,7 @@ TEST_F(ParticleTest, LoopingBurstsEveryIntervalUntilStopped) {
         EXPECT_FALSE(emitter.IsStopped()) << frame;
     }
     emitter.Stop();
-    // The first burst dies at frame 120; the last, made in frame 90, ages from 91 and dies at 210.
+    // The first burst dies at frame 121; the last, made in frame 91, ages from 92 and dies at 211.
     engine.RunFrames(30);
     EXPECT_EQ(emitter.ParticleCount(), 9u);
     engine.RunFrames(89);
@@ -266,6 +279,26 @@ TEST_F(ParticleTest, BadSettingsAreReportedOnceAndMakeNoParticles) {
         EXPECT_EQ(log.Entries()[0].text, c.line);
         engine.GetScene().DestroyImmediate(e.Object());
     }
+}
+
+TEST(ParticleSprite, ParticlesShareOnePictureAtTheirSize) {
+    testsupport::TempDir assets("particles");
+    std::filesystem::create_directories(assets.Path() / "art");
+    std::ofstream(assets.Path() / "art/dot.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle cx="4" cy="4" r="4" fill="#fff"/></svg>)";
+    Engine::Options options;
+    options.assetsDir = assets.Str();
+    Engine engine(options);
+    ParticleEmitter& emitter = engine.GetScene().CreateObject("dust").AddComponent<ParticleEmitter>();
+    emitter.sprite = {"art/dot.svg"};
+    emitter.size = 0.25f;
+    emitter.burstCount = 3;
+    engine.RunFrame();
+    const std::vector<DrawItem> items = engine.GetRenderer().BuildFrame().Items();
+    ASSERT_EQ(items.size(), 3u);
+    const platform::TextureId dot = engine.GetRenderer().Textures().Picture("art/dot.svg", {25, 25});
+    EXPECT_NE(dot, 0u);
+    for (const DrawItem& item : items) EXPECT_EQ(item.texture, dot);
 }
 
 TEST_F(ParticleTest, EmittersLoadFromData) {

@@ -27,6 +27,12 @@ protected:
         testsupport::WriteFile(assets.Path() / "art/broken.png", std::string("not a picture at all"));
         testsupport::WriteFile(assets.Path() / "art/broken.svg", std::string("<html>no svg here</html>"));
         testsupport::WriteFile(assets.Path() / "art/empty.svg", std::string());
+        testsupport::WriteFile(assets.Path() / "art/garbled.svg", std::string("<svg width='10' height='10'"));
+        testsupport::WriteFile(assets.Path() / "art/sizeless.svg",
+                               std::string("<svg xmlns='http://www.w3.org/2000/svg' stroke-width='3'><rect width='5' height='5'/></svg>"));
+        // Sized by its viewBox alone.
+        testsupport::WriteFile(assets.Path() / "art/boxed.svg",
+                               std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 12'><rect width='30' height='12'/></svg>"));
     }
 
     testsupport::TempDir assets{"textures"};
@@ -54,6 +60,7 @@ TEST_F(TextureCacheTest, LoadsNothingUntilAskedAndPngAtItsOwnSize) {
 
 TEST_F(TextureCacheTest, SvgIsRasterizedPerRequestedSize) {
     EXPECT_EQ(cache.NaturalSize("art/halves.svg"), glm::vec2(40, 20));
+    EXPECT_EQ(cache.NaturalSize("art/boxed.svg"), glm::vec2(30, 12));
     struct Case {
         glm::ivec2 request;
         glm::ivec2 size;
@@ -80,7 +87,7 @@ TEST_F(TextureCacheTest, SvgIsRasterizedPerRequestedSize) {
     }
     // Asked again, each size comes from the cache.
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cache.Picture("art/halves.svg", cases[i].request), ids[i]);
-    EXPECT_EQ(cache.Count(), cases.size());
+    EXPECT_EQ(cache.Count(), cases.size() + 1) << "and boxed.svg at its own size";
 }
 
 TEST_F(TextureCacheTest, OversizedRequestsAreCappedOnceLogged) {
@@ -105,7 +112,9 @@ TEST_F(TextureCacheTest, BadPathsGiveNothingAndAreLoggedOnce) {
         {"art/missing.svg", "There is no picture file assets/art/missing.svg"},
         {"art", "There is no picture file assets/art"},
         {"art/broken.png", "assets/art/broken.png: could not be read as a picture (Unsupported image format)"},
-        {"art/broken.svg", "assets/art/broken.svg: could not be read as SVG (Couldn't parse SVG image)"},
+        {"art/broken.svg", "assets/art/broken.svg: not an SVG picture (there is no <svg> element)"},
+        {"art/garbled.svg", "assets/art/garbled.svg: the <svg> element states no size (give it width and height, or a viewBox)"},
+        {"art/sizeless.svg", "assets/art/sizeless.svg: the <svg> element states no size (give it width and height, or a viewBox)"},
         {"art/empty.svg", "assets/art/empty.svg: the file is empty"},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,6 @@ using platform::DrawItem;
 using platform::GameObject;
 using platform::Text;
 using platform::TextLayout;
-using platform::TextLine;
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -56,10 +55,10 @@ TEST(TextLayoutBreaking, LinesFollowBreaksWrapAndTheBoxHeight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<TextLine> lines = TextLayout::Lay(c.text, c.width, c.height, c.wrap, Mono());
+        const std::vector<TextLayout::Line> lines = TextLayout::Lay(c.text, c.width, c.height, c.wrap, Mono());
         std::vector<std::string> texts;
         int characters = 0;
-        for (const TextLine& line : lines) {
+        for (const TextLayout::Line& line : lines) {
             texts.push_back(line.text);
             characters += line.characters;
             EXPECT_EQ(line.width, 10 * line.characters);
