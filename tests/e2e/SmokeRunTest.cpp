@@ -27,7 +27,7 @@ RunResult RunGame(const std::string& arguments) {
 
 TEST(SmokeRunTest, HeadlessSmokeSceneTicksAndReportsItsTriggers) {
     const auto data = std::filesystem::temp_directory_path() / "sf_smoke_data";
-    const RunResult run = RunGame("--headless --seconds 2.5 --data-dir " + data.string());
+    const RunResult run = RunGame("--headless --scene smoke --seconds 2.5 --data-dir " + data.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // The ball (radius 0.5, from x = -3 at 2 units a second) meets the 1-wide gate from t = 1 s
     // and leaves it at t = 2 s; the clock ticks every half second.
