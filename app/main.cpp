@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
         std::cerr << "--platform takes desktop, android or ios, not \"" << platformName << "\"\n";
         return 2;
     }
+    if (!headless && !platform::Window::DisplayConfigured()) {
+        std::cerr << "No display to open a window on; add --headless to run without one.\n";
+        return 2;
+    }
+
     std::vector<platform::ScriptRunner::Command> commands;
     if (!scriptFile.empty()) {
         std::ifstream in(scriptFile);

@@ -103,9 +103,11 @@ struct RunResult {
     std::string output;
 };
 
+// Runs the program with these arguments; a command line that starts with "env " is run as it is.
 RunResult RunGame(const std::string& arguments) {
     RunResult run;
-    const std::string command = std::string(SF_BINARY) + " " + arguments + " 2>&1";
+    const bool whole = arguments.rfind("env ", 0) == 0;
+    const std::string command = (whole ? arguments : std::string(SF_BINARY) + " " + arguments) + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 512> buffer{};
@@ -147,6 +149,13 @@ TEST(DemoProgramTest, ScriptsPassFailAndScreenshotAtTheRequestedSize) {
     const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
     EXPECT_EQ(be32(16), 300);  // PNG IHDR width
     EXPECT_EQ(be32(20), 500);  // and height
+}
+
+TEST(DemoProgramTest, WindowWithoutADisplaySuggestsHeadless) {
+    const RunResult run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(SF_BINARY) +
+                                  " --scene demo --frames 1 --data-dir /nonexistent-sf-dir");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "No display to open a window on; add --headless to run without one.\n");
 }
 
 }  // namespace

@@ -247,6 +247,18 @@ std::unique_ptr<Window> Window::Open(Engine& engine, glm::ivec2 size, std::strin
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
+bool Window::DisplayConfigured() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (value != nullptr && value[0] != '\0') return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool Window::DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return ShowsAnything();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;

@@ -25,6 +25,10 @@ public:
     static std::unique_ptr<Window> Open(Engine& engine, glm::ivec2 size, std::string& error);
     // Whether a window could be opened here at all (the video system starts).
     static bool DisplayAvailable();
+    // A free look at the environment: false only when this desktop plainly has no display to
+    // talk to (on Linux: no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER), so a run can stop
+    // before starting anything else.
+    static bool DisplayConfigured();
 
     ~Window();
     Window(const Window&) = delete;
