@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "e2e/RunGame.h"
+
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "platform/Engine.h"
 #include "platform/TempDir.h"
@@ -98,24 +97,8 @@ TEST_F(DemoSceneTest, OffScreenPictureShowsTheSceneAtKnownPoints) {
     ExpectColor(Pixel(rgb, 200, 300), {0x7B, 0xD8, 0x8F}, "lit pad");
 }
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the program with these arguments; a command line that starts with "env " is run as it is.
-RunResult RunGame(const std::string& arguments) {
-    RunResult run;
-    const bool whole = arguments.rfind("env ", 0) == 0;
-    const std::string command = (whole ? arguments : std::string(SF_BINARY) + " " + arguments) + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testsupport::RunGame;
+using testsupport::RunResult;
 
 TEST(DemoProgramTest, ScriptsPassFailAndScreenshotAtTheRequestedSize) {
     testsupport::TempDir dir("demo-run");

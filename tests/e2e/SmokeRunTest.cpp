@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "e2e/RunGame.h"
+
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& arguments) {
-    RunResult run;
-    const std::string command = std::string(SF_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testsupport::RunGame;
+using testsupport::RunResult;
 
 TEST(SmokeRunTest, HeadlessSmokeSceneTicksAndReportsItsTriggers) {
     const auto data = std::filesystem::temp_directory_path() / "sf_smoke_data";
