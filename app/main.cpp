@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "audio/AudioGameComponents.h"
+#include "core/CoreComponents.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/data/AssetLibrary.h"
@@ -23,6 +25,8 @@
 #include "platform/smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
 #include "platform/time/LaunchClock.h"
+#include "toolkit/ToolkitComponents.h"
+#include "ui/UiGameComponents.h"
 
 namespace {
 
@@ -123,6 +127,10 @@ int main(int argc, char** argv) {
     platform::Engine engine(options);
     platform::RegisterSmokeComponents(engine.Registry());
     platform::RegisterDemoComponents(engine.Registry());
+    game::RegisterCoreComponents(engine.Registry());
+    game::RegisterToolkitComponents(engine.Registry());
+    game::RegisterAudioGameComponents(engine.Registry());
+    game::RegisterUiGameComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));
     if (headless) {

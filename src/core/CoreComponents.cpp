@@ -1,0 +1,18 @@
+#include "core/CoreComponents.h"
+
+#include "core/Controller.h"
+#include "core/ImageList.h"
+#include "core/LevelController.h"
+#include "core/UIController.h"
+#include "platform/data/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterCoreComponents(platform::ComponentRegistry& registry) {
+    registry.Register<Controller>("Controller");
+    registry.Register<UIController>("UIController");
+    registry.Register<LevelController>("LevelController");
+    registry.Register<ImageList>("ImageList");
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+// The stored-settings keys owned by the game core.
+class CoreKeys {
+public:
+    CoreKeys() = delete;
+
+    // int: the number of the level to play next, from 1.
+    static constexpr const char* LEVELS_KEY = "LEVELS_KEY";
+    // int: 0 sends the next start of the game scene straight into play; 1 or missing stays on the menu.
+    static constexpr const char* MENU = "menu";
+    // int: the tutorial state; -1 after the first start.
+    static constexpr const char* HAS_TUTORIAL_SHOWN = "HAS_TUTORIAL_SHOWN";
+    // string: the local date and time of the last advertisement, as the platform writes it.
+    static constexpr const char* LAST_ADV_SHOW_TIME = "lastAdvShowTime";
+};
+
+}  // namespace game

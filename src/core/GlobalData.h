@@ -1,0 +1,22 @@
+#pragma once
+
+namespace game {
+
+// Flags the scene components share instead of calling each other: a writer raises one, the single
+// component that acts on it polls it, lowers it at once and acts. They live for the whole process,
+// so a scene reload sees whatever the previous scene left behind.
+class GlobalData {
+public:
+    GlobalData() = delete;
+
+    static inline bool isInGamePlay = false;
+    static inline bool isGameOver = false;
+    static inline bool isInPause = false;
+    static inline bool isInPurchasePage = false;
+    static inline bool Picked = false;
+    static inline bool PlayersLive = false;
+    static inline bool arrowOn = false;
+    static inline bool checkStory = false;
+};
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "core/LevelController.h"
+
+#include <climits>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Settings.h"
+
+namespace game {
+
+void LevelController::OnCreate() {
+    platform::Settings& settings = GetEngine().GetSettings();
+    if (!settings.HasKey(LEVEL_KEY)) {
+        currentLevel = 1;
+        settings.SetInt(LEVEL_KEY, 1);
+    }
+    currentLevel = settings.GetInt(LEVEL_KEY);
+}
+
+void LevelController::OnMessage(const std::string& name, const std::any& argument) {
+    if (name == "SetCurrentLevel") {
+        SetCurrentLevel();
+    } else if (name == "LevelFinished") {
+        LevelFinished();
+    } else if (name == "GameTitle") {
+        if (const auto* title = std::any_cast<std::string>(&argument)) {
+            GameTitle(*title);
+        } else if (const auto* text = std::any_cast<const char*>(&argument)) {
+            GameTitle(*text);
+        } else {
+            platform::Log::Line("LevelController: GameTitle needs a text; the title stays \"" + gameTitletxt + "\"");
+        }
+    }
+}
+
+void LevelController::SpawnLevel() {
+    if (!GetEngine().GetSettings().HasKey(LEVEL_KEY)) return;
+    platform::Log::Line(std::to_string(currentLevel));
+
+    if (levels.empty()) {
+        platform::Log::Line("LevelController: no level templates are set; nothing to spawn");
+        return;
+    }
+    const int count = static_cast<int>(levels.size());
+    int index = currentLevel < 1 ? 0 : currentLevel - 1;
+    if (currentLevel < 1) {
+        // Our own writers never store a number below 1; treat one as the first level.
+        platform::Log::Line("LevelController: stored level " + std::to_string(currentLevel) +
+                            " is below 1; playing level 1");
+    } else if (index >= count) {
+        // Past the last level: any level, drawn afresh on every spawn.
+        index = std::uniform_int_distribution<int>(0, count - 1)(random_);
+    }
+
+    const platform::TemplateRef& level = levels[static_cast<size_t>(index)];
+    if (!level) {
+        platform::Log::Line("LevelController: level " + std::to_string(index + 1) + " has no template; nothing to spawn");
+        return;
+    }
+    platform::GameObject* spawnPoint = levelSpawnPoint.Get();
+    if (spawnPoint == nullptr) {
+        platform::Log::Line("LevelController: no level spawn point is set; level " + std::to_string(index + 1) +
+                            " is not spawned");
+        return;
+    }
+    platform::GameObject* instance = GetEngine().GetScene().Instantiate(
+        level, spawnPoint->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), spawnPoint);
+    if (instance != nullptr) currenLevelGO = instance->Self();
+}
+
+void LevelController::OnLevelFinish(bool success) {
+    isSuccess = success;
+    if (success) UnlockNewLevel();
+}
+
+void LevelController::UnlockNewLevel() {
+    const int level = GetCurrentLevelIndex();
+    // A stored number at the top of the int range stays there rather than wrapping to negative.
+    const int next = level == INT_MAX ? level : level + 1;
+    GetEngine().GetSettings().SetInt(LEVEL_KEY, next);
+}
+
+int LevelController::GetCurrentLevelIndex() const {
+    if (debugLevel == -1) return GetEngine().GetSettings().GetInt(LEVEL_KEY);
+    return debugLevel;
+}
+
+void LevelController::SetCurrentLevel() { GetEngine().GetSettings().SetInt(LEVEL_KEY, currentLevel); }
+
+void LevelController::LevelFinished() {
+    if (isSuccess) UnlockNewLevel();
+}
+
+void LevelController::GameTitle(const std::string& title) { gameTitletxt = title; }
+
+void LevelController::Fields(platform::FieldList<LevelController>& f) {
+    f.Add("currentLevel", &LevelController::currentLevel)
+        .Add("isSuccess", &LevelController::isSuccess)
+        .Add("gameTitletxt", &LevelController::gameTitletxt)
+        .Add("levels", &LevelController::levels)
+        .Add("currenLevelGO", &LevelController::currenLevelGO)
+        .Add("currentLevelFinishImage", &LevelController::currentLevelFinishImage)
+        .Add("debugLevel", &LevelController::debugLevel)
+        .Add("bottomObjvalue", &LevelController::bottomObjvalue)
+        .Add("levelSpawnPoint", &LevelController::levelSpawnPoint)
+        .Add("EnvironmentCollection", &LevelController::EnvironmentCollection)
+        .Add("characterCollection", &LevelController::characterCollection);
+}
+
+}  // namespace game
