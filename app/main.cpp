@@ -13,7 +13,9 @@
 #include <thread>
 
 #include "audio/AudioGameComponents.h"
+#include "board/BoardComponents.h"
 #include "core/CoreComponents.h"
+#include "levels/LevelComponents.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/data/AssetLibrary.h"
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
     game::RegisterToolkitComponents(engine.Registry());
     game::RegisterAudioGameComponents(engine.Registry());
     game::RegisterUiGameComponents(engine.Registry());
+    game::RegisterBoardComponents(engine.Registry());
+    game::RegisterLevelComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));
     if (headless) {

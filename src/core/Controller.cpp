@@ -1,5 +1,7 @@
 #include "core/Controller.h"
 
+#include "board/PlayerController.h"
+#include "core/GameController.h"
 #include "core/LevelController.h"
 #include "core/UIController.h"
 
@@ -10,9 +12,10 @@ platform::InstanceSlot<Controller> Controller::self;
 void Controller::OnCreate() { self.Register(*this); }
 
 void Controller::Fields(platform::FieldList<Controller>& f) {
-    // Scene data can set only references whose classes are complete here; gameController and
-    // playerController join this list together with GameController and PlayerController.
-    f.Add("uiController", &Controller::uiController).Add("levelController", &Controller::levelController);
+    f.Add("gameController", &Controller::gameController)
+        .Add("uiController", &Controller::uiController)
+        .Add("levelController", &Controller::levelController)
+        .Add("playerController", &Controller::playerController);
 }
 
 }  // namespace game

@@ -1,14 +1,28 @@
 #include "ui/UiGameComponents.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "ui/Navigation.h"
 #include "ui/UI.h"
+#include "ui/UICategoryView.h"
+#include "ui/UIGameInfo.h"
+#include "ui/UIGameOver.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UIMenu.h"
 #include "ui/UIPage.h"
+#include "ui/UIScore.h"
 
 namespace game {
 
 void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UI>("UI");
     registry.Register<UIPage>("UIPage");
+    registry.Register<Navigation>("Navigation");
+    registry.Register<UIMenu>("UIMenu");
+    registry.Register<UIGamePlay>("UIGamePlay");
+    registry.Register<UIGameOver>("UIGameOver");
+    registry.Register<UIScore>("UIScore");
+    registry.Register<UIGameInfo>("UIGameInfo");
+    registry.Register<UICategoryView>("UICategoryView");
 }
 
 }  // namespace game

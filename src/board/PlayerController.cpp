@@ -1,0 +1,16 @@
+#include "board/PlayerController.h"
+
+namespace game {
+
+void PlayerController::CatchEX(platform::GameObject& go, EX state) {
+    wFrame = go.Self();
+    charExpression = state;
+}
+
+void PlayerController::Fields(platform::FieldList<PlayerController>& f) {
+    f.Add("charExpression", &PlayerController::charExpression)
+        .Add("goList", &PlayerController::goList)
+        .Add("wFrame", &PlayerController::wFrame);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "core/CoreKeys.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/sequence/Sequence.h"
+
+namespace game {
+
+// The game flow of one run of the game scene: start on the menu or straight into play, play a
+// level, and the won level's wait before the game-over page.
+class GameController final : public platform::Component {
+public:
+    // Stored under "HAS_TUTORIAL_SHOWN"; initial is stored as -1, the others as their value.
+    enum class TutorialState { initial = 0, waxRoller = 1, waxPull = 2, shave = 3, allDone = 4 };
+
+    std::string hasTutorialShown = CoreKeys::HAS_TUTORIAL_SHOWN;
+
+    void OnStart() override;
+    void OnQuit() override;
+    // Scene bindings by operation name; "DestroyGO" takes a Ref<GameObject>.
+    void OnMessage(const std::string& name, const std::any& argument) override;
+
+    void DoPlay();
+    void DoGameOver();
+    void DoReplay();
+    void DoRevive();
+    void DoPause() {}  // the back key does nothing during play
+    void DoReset();
+    void DestroyGO(const platform::Ref<platform::GameObject>& go);
+    void SetLastAdvShowTime();
+    TutorialState GetTutorialState() const;
+    void SetTutorialState(TutorialState tState);
+
+    static void Fields(platform::FieldList<GameController>& f) {
+        f.Add("hasTutorialShown", &GameController::hasTutorialShown);
+    }
+
+private:
+    platform::Sequence GameLoadLevel();
+    platform::Sequence IE_GameOver();
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// The level scripts.
+void RegisterLevelComponents(platform::ComponentRegistry& registry);
+
+}  // namespace game

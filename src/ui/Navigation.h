@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/InstanceSlot.h"
+#include "platform/scene/Ref.h"
+#include "platform/sequence/Sequence.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+// Reloads the game scene behind a full-screen overlay that fades in before the load and out
+// after it.
+class Navigation final : public platform::Component {
+public:
+    static inline platform::InstanceSlot<Navigation> Instance;
+
+    platform::Ref<platform::Canvas> canvas;  // the overlay's canvas; active only while it is up
+    platform::Ref<platform::Image> panel;    // the overlay whose alpha fades
+    float loadingTime = 0.6f;
+    bool isLoading = false;
+    bool autoHideLoadingPanel = true;
+
+    // Loads build scene `level`, behind the overlay when `isToAnimate`. Dropped while a change
+    // is under way.
+    void LoadScene(int level, bool isToAnimate);
+    // Fades the overlay out; for scenes that keep it up after loading.
+    void EndLoad();
+
+    void OnCreate() override;
+    void OnSceneLoaded() override;
+
+    static void Fields(platform::FieldList<Navigation>& f) {
+        f.Add("canvas", &Navigation::canvas)
+            .Add("panel", &Navigation::panel)
+            .Add("loadingTime", &Navigation::loadingTime)
+            .Add("isLoading", &Navigation::isLoading)
+            .Add("autoHideLoadingPanel", &Navigation::autoHideLoadingPanel);
+    }
+
+private:
+    platform::Sequence FadeIn(int level);
+    platform::Sequence FadeOut();
+    platform::Sequence FadeTo(platform::Ref<platform::Image> image, float aValue, float duration);
+};
+
+}  // namespace game

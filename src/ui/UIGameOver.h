@@ -1,0 +1,46 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
+#include "platform/scene/Ref.h"
+#include "platform/sequence/Sequence.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+// The game-over page of a won level: its title, its finish picture and a burst of confetti.
+class UIGameOver final : public platform::Component {
+public:
+    static inline platform::InstanceSlot<UIGameOver> Instance;
+
+    platform::Ref<platform::GameObject> nextButton;
+    platform::Ref<platform::GameObject> retryButton;
+    platform::Ref<platform::Text> title;
+    platform::Ref<platform::Image> image;
+
+    void ShowGameOverMenu() {}
+    void ResetAdservice() {}
+
+    void OnCreate() override;
+    void OnStart() override;
+    // Answers "OnUIDisabling" at once.
+    void OnMessage(const std::string& name, const std::any& argument) override;
+
+    static void Fields(platform::FieldList<UIGameOver>& f) {
+        f.Add("nextButton", &UIGameOver::nextButton)
+            .Add("retryButton", &UIGameOver::retryButton)
+            .Add("title", &UIGameOver::title)
+            .Add("image", &UIGameOver::image);
+    }
+
+private:
+    platform::Sequence PlayConfetti();
+};
+
+}  // namespace game

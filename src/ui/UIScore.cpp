@@ -1,0 +1,17 @@
+#include "ui/UIScore.h"
+
+namespace game {
+
+void UIScore::OnUpdate() {
+    platform::Text* label = text.Get();
+    platform::GameObject* target = icon.Get();
+    if (label == nullptr || target == nullptr) return;
+    const int count = label->CharacterCount();
+    if (count == length) return;
+    length = count;
+    x = 0.0f;
+    if (count >= 0) x = -static_cast<float>(count + 1) * textSize;
+    target->SetLocalPosition({x - xOffset, target->LocalPosition().y, 0.0f});
+}
+
+}  // namespace game
