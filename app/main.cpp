@@ -27,6 +27,7 @@
 #include "platform/smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
 #include "platform/time/LaunchClock.h"
+#include "shop/ShopComponents.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/UiGameComponents.h"
 
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     game::RegisterUiGameComponents(engine.Registry());
     game::RegisterBoardComponents(engine.Registry());
     game::RegisterLevelComponents(engine.Registry());
+    game::RegisterShopComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));
     if (headless) {

@@ -1,0 +1,90 @@
+#include "levels/AutomationBridge.h"
+
+#include <string_view>
+
+#include "board/FrameView3Character.h"
+#include "board/PickupView.h"
+#include "core/Controller.h"
+#include "core/LevelController.h"
+#include "levels/LevelScript.h"
+#include "platform/Engine.h"
+#include "platform/scene/Scene.h"
+#include "ui/UI.h"
+
+namespace game {
+
+namespace {
+
+// The template a placed piece was made from: copies carry the engine's "(Clone)" suffix.
+std::string TemplateName(const platform::Ref<platform::GameObject>& occupant) {
+    if (!occupant) return "";
+    std::string name = occupant->Name();
+    constexpr std::string_view kSuffix = "(Clone)";
+    if (name.size() >= kSuffix.size() && name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
+        name.erase(name.size() - kSuffix.size());
+    return name;
+}
+
+nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
+    nlohmann::json frame;
+    frame["matched"] = matched;
+    if (view == nullptr) {
+        frame["points"] = nlohmann::json::object();
+        frame["indicator"] = "hidden";
+        return frame;
+    }
+    frame["points"] = {{"1", TemplateName(view->point1go)}, {"2", TemplateName(view->point2go)}, {"3", TemplateName(view->point3go)}};
+    std::string indicator = "hidden";
+    if (view->image && view->image->Object().ActiveInHierarchy()) {
+        const std::string& sprite = view->image->Sprite().path;
+        if (sprite == view->tick.path) indicator = "tick";
+        else if (sprite == view->cross.path) indicator = "cross";
+    }
+    frame["indicator"] = indicator;
+    return frame;
+}
+
+FrameView3Character* ViewOf(const platform::Ref<platform::SpriteRenderer>& frame) {
+    return frame ? frame->Object().GetComponent<FrameView3Character>() : nullptr;
+}
+
+}  // namespace
+
+LevelScript* AutomationBridge::RunningLevel() {
+    const Controller* controller = Controller::self.Get();
+    if (controller == nullptr || !controller->levelController) return nullptr;
+    const platform::Ref<platform::GameObject>& level = controller->levelController->currenLevelGO;
+    return level ? level->GetComponent<LevelScript>() : nullptr;
+}
+
+void AutomationBridge::OnEnable() {
+    platform::Engine& engine = GetEngine();
+    platform::AutomationHooks& hooks = engine.Automation();
+    hooks.pieceOnScreen = [&engine](const std::string& piece) -> std::optional<glm::vec2> {
+        if (RunningLevel() == nullptr) return std::nullopt;
+        for (const auto& object : engine.GetScene().AllObjects()) {
+            if (!object || object->Name() != piece || !object->ActiveInHierarchy()) continue;
+            if (const PickupView* view = object->GetComponent<PickupView>(); view != nullptr && view->Enabled())
+                if (auto at = view->ScreenPosition()) return at;
+        }
+        return std::nullopt;
+    };
+    hooks.dropPointOnScreen = [](int frame, const std::string& point) -> std::optional<glm::vec2> {
+        const LevelScript* level = RunningLevel();
+        if (level == nullptr) return std::nullopt;
+        const FrameView3Character* view = ViewOf(frame == 1 ? level->frame1 : level->frame2);
+        return view != nullptr ? view->DropPointOnScreen(point) : std::nullopt;
+    };
+    hooks.dumpState = [](nlohmann::json& dump) {
+        if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage)
+            dump["page"] = ui->currentActivePage->Name();
+        const LevelScript* level = RunningLevel();
+        if (level == nullptr) return;
+        dump["level"]["frames"] = {FrameState(ViewOf(level->frame1), level->matched1),
+                                   FrameState(ViewOf(level->frame2), level->matched2)};
+    };
+}
+
+void AutomationBridge::OnDisable() { GetEngine().Automation() = {}; }
+
+}  // namespace game
