@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "board/FrameView3Character.h"
+#include "core/Controller.h"
+#include "core/LevelController.h"
+#include "levels/AutomationBridge.h"
+#include "levels/LevelView1.h"
+#include "platform/EngineFixture.h"
+#include "platform/scene/Scene.h"
+
+using platform::GameObject;
+
+namespace {
+
+TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne) {
+    platform::Engine engine{testsupport::HeadlessOptions()};
+    platform::Scene& scene = engine.GetScene();
+    GameObject& root = scene.CreateObject("Controller");
+    auto& levels = root.AddComponent<game::LevelController>();
+    auto& controller = root.AddComponent<game::Controller>();
+    controller.levelController = levels.Self<game::LevelController>();
+    game::Controller::self.Clear();
+    game::Controller::self.Register(controller);
+    root.AddComponent<game::AutomationBridge>();
+
+    nlohmann::json dump;
+    engine.Automation().dumpState(dump);
+    EXPECT_FALSE(dump.contains("level"));
+    EXPECT_FALSE(engine.Automation().dropPointOnScreen(1, "1").has_value());
+    EXPECT_FALSE(engine.Automation().pieceOnScreen("Boy").has_value());
+
+    GameObject& level = scene.CreateObject("Level1(Clone)");
+    auto& script = level.AddComponent<game::LevelView1>();
+    game::FrameView3Character* views[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject& frame = scene.CreateObject("Frame" + std::to_string(i + 1), &level);
+        auto& sprite = frame.AddComponent<platform::SpriteRenderer>();
+        GameObject& indicator = scene.CreateObject("indicator", &frame);
+        auto& indicatorSprite = indicator.AddComponent<platform::SpriteRenderer>();
+        views[i] = &frame.AddComponent<game::FrameView3Character>();
+        views[i]->image = indicatorSprite.Self<platform::SpriteRenderer>();
+        views[i]->tick = {"tick.svg"};
+        views[i]->cross = {"cross.svg"};
+        (i == 0 ? script.frame1 : script.frame2) = sprite.Self<platform::SpriteRenderer>();
+    }
+    levels.currenLevelGO = level.Self();
+    views[0]->point1go = scene.CreateObject("Boy(Clone)", &level).Self();
+    views[0]->point2go = scene.CreateObject("Girl(Clone)", &level).Self();
+    views[0]->image->SetSprite({"tick.svg"});
+    views[1]->image->SetSprite({"cross.svg"});
+    views[1]->image->Object().SetActive(false);
+    script.matched1 = true;
+
+    dump = nlohmann::json::object();
+    engine.Automation().dumpState(dump);
+    ASSERT_TRUE(dump.contains("level"));
+    const auto& frames = dump["level"]["frames"];
+    EXPECT_EQ(frames[0]["points"]["1"], "Boy");
+    EXPECT_EQ(frames[0]["points"]["2"], "Girl");
+    EXPECT_EQ(frames[0]["points"]["3"], "");
+    EXPECT_EQ(frames[0]["matched"], true);
+    EXPECT_EQ(frames[0]["indicator"], "tick");
+    EXPECT_EQ(frames[1]["points"]["1"], "");
+    EXPECT_EQ(frames[1]["matched"], false);
+    EXPECT_EQ(frames[1]["indicator"], "hidden");
+
+    // Once the bridge goes, scripts can no longer reach the board.
+    scene.DestroyImmediate(root);
+    EXPECT_FALSE(static_cast<bool>(engine.Automation().dumpState));
+    game::Controller::self.Clear();
+}
+
+}  // namespace
