@@ -3,6 +3,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "ui/Navigation.h"
 #include "ui/UI.h"
+#include "ui/UIButton.h"
 #include "ui/UICategoryView.h"
 #include "ui/UIGameInfo.h"
 #include "ui/UIGameOver.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UI>("UI");
+    registry.Register<UIButton>("UIButton");
     registry.Register<UIPage>("UIPage");
     registry.Register<Navigation>("Navigation");
     registry.Register<UIMenu>("UIMenu");

@@ -89,4 +89,24 @@ TEST(Level1Test, TheGameStartsOnTheMenuWhenTheStoreSaysSo) {
     std::filesystem::remove_all(data);
 }
 
+TEST(Level1Test, HomeShowsTheMenuAndReplayGoesStraightIntoTheNextLevel) {
+    const auto data = FreshData("sf_level1_home_replay");
+    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
+                                  (kScripts / "level1_home_replay.txt").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<nlohmann::json> dumps;
+    size_t at = 0;
+    for (size_t end; (end = run.output.find('\n', at)) != std::string::npos; at = end + 1)
+        if (run.output[at] == '{') dumps.push_back(nlohmann::json::parse(run.output.substr(at, end - at)));
+    ASSERT_EQ(dumps.size(), 3u) << run.output;
+    EXPECT_EQ(dumps[0]["page"], "Menu");  // home stores "menu" = 1: the new scene stays on the menu
+    EXPECT_EQ(dumps[0]["settings"]["menu"], 1);
+    EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 2);
+    EXPECT_EQ(dumps[1]["page"], "GamePlay");
+    EXPECT_EQ(dumps[2]["page"], "GamePlay");  // replay stores "menu" = 0: play starts after the reload
+    EXPECT_EQ(dumps[2]["settings"]["menu"], 0);
+    EXPECT_EQ(dumps[2]["settings"]["LEVELS_KEY"], 3);
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
