@@ -42,7 +42,6 @@ public:
 private:
     platform::Sequence FadeIn(int level);
     platform::Sequence FadeOut();
-    platform::Sequence FadeTo(platform::Ref<platform::Image> image, float aValue, float duration);
 };
 
 }  // namespace game

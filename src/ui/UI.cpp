@@ -12,6 +12,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIPage.h"
+#include "toolkit/Actions.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ platform::Sequence UI::ChangePage(platform::TemplateRef templ, bool isToDestroy,
         } else {
             platform::Log::Line("UI: no loading panel is set; the page changes without it");
         }
-        co_await FadeTo(iLoadingPanel, 1.0f, kLoadingFadeSeconds);
+        co_await Actions::FadeTo(iLoadingPanel, 1.0f, kLoadingFadeSeconds);
     }
     if (!currentActivePage) {
         // Nothing to hide: waiting for an answer that cannot come would lock every later change.
@@ -122,29 +123,8 @@ void UI::MakePage(const platform::TemplateRef& templ) {
 }
 
 platform::Sequence UI::HideLoadingPanel() {
-    co_await FadeTo(iLoadingPanel, 0.0f, kLoadingFadeSeconds);
+    co_await Actions::FadeTo(iLoadingPanel, 0.0f, kLoadingFadeSeconds);
     if (iLoadingPanel) iLoadingPanel->Object().SetActive(false);
-}
-
-platform::Sequence UI::FadeTo(platform::Ref<platform::Image> image, float aValue, float duration) {
-    if (!image) co_return;
-    const platform::Color start = image->GetColor();
-    platform::Color target = start;
-    target.a = aValue;
-    float t = 0.0f;
-    while (t < 1.0f) {
-        platform::Image* img = image.Get();
-        if (img == nullptr) co_return;
-        t += GetEngine().GetTime().DeltaTime() / duration;
-        const float u = std::clamp(t, 0.0f, 1.0f);
-        if (u >= 1.0f) {
-            img->SetColor(target);  // exactly the target, whatever the rounding of the sum
-        } else {
-            img->SetColor({start.r + (target.r - start.r) * u, start.g + (target.g - start.g) * u,
-                           start.b + (target.b - start.b) * u, start.a + (target.a - start.a) * u});
-        }
-        co_await platform::NextFrame();
-    }
 }
 
 }  // namespace game

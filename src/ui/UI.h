@@ -62,7 +62,6 @@ private:
     void HideCurrentPage(bool isToDestroy, std::function<void(bool)> isHidden);
     void MakePage(const platform::TemplateRef& templ);
     platform::Sequence HideLoadingPanel();
-    platform::Sequence FadeTo(platform::Ref<platform::Image> image, float aValue, float duration);
 
     platform::SequenceHandle loadingPanelHide_;
 };
