@@ -1,8 +1,10 @@
 #include "levels/AutomationBridge.h"
 
 #include <string_view>
+#include <utility>
 
 #include "board/FrameView3Character.h"
+#include "board/PointView.h"
 #include "board/PickupView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
@@ -30,10 +32,17 @@ nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
     frame["matched"] = matched;
     if (view == nullptr) {
         frame["points"] = nlohmann::json::object();
+        frame["arrows"] = nlohmann::json::object();
         frame["indicator"] = "hidden";
         return frame;
     }
     frame["points"] = {{"1", TemplateName(view->point1go)}, {"2", TemplateName(view->point2go)}, {"3", TemplateName(view->point3go)}};
+    // Per drop point: whether its hint arrow is up.
+    frame["arrows"] = nlohmann::json::object();
+    for (const auto& [name, point] : {std::pair{"1", &view->point1}, std::pair{"2", &view->point2}, std::pair{"3", &view->point3}}) {
+        const PointView* pointView = *point ? (*point)->GetComponent<PointView>() : nullptr;
+        frame["arrows"][name] = pointView != nullptr && pointView->arrow && pointView->arrow->ActiveInHierarchy();
+    }
     std::string indicator = "hidden";
     if (view->image && view->image->Object().ActiveInHierarchy()) {
         const std::string& sprite = view->image->Sprite().path;

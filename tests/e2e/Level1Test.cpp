@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,24 @@ size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The JSON lines a run printed with `dump`, in order.
+std::vector<nlohmann::json> Dumps(const std::string& output) {
+    std::vector<nlohmann::json> dumps;
+    size_t at = 0;
+    for (size_t end; (end = output.find('\n', at)) != std::string::npos; at = end + 1)
+        if (output[at] == '{') dumps.push_back(nlohmann::json::parse(output.substr(at, end - at)));
+    return dumps;
+}
+
+// One story frame of a dump: its occupants by point, its indicator, its matched flag and which
+// points show their arrow (none unless given).
+nlohmann::json Frame(const std::string& p1, const std::string& p2, const std::string& indicator, bool matched = false,
+                     nlohmann::json arrows = {{"1", false}, {"2", false}, {"3", false}}) {
+    return {{"points", {{"1", p1}, {"2", p2}, {"3", ""}}}, {"indicator", indicator}, {"matched", matched}, {"arrows", arrows}};
+}
+
+nlohmann::json Arrows(bool p1, bool p2) { return {{"1", p1}, {"2", p2}, {"3", false}}; }
+
 TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
     const auto data = FreshData("sf_level1_win");
     const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
@@ -43,12 +62,12 @@ TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
     EXPECT_EQ(Count(run.output, "story matched\n"), 2u) << run.output;
     EXPECT_EQ(Count(run.output, "story not matched"), 0u) << run.output;
     // After frame 1 the gameplay page is up with a tick on frame 1 only; at the end the game-over page.
-    EXPECT_NE(run.output.find(R"("frames":[{"indicator":"tick","matched":true,"points":{"1":"Boy","2":"Girl","3":""}},)"
-                              R"({"indicator":"hidden","matched":false,)"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find(R"("page":"GamePlay")"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(R"("page":"GameOver")"), std::string::npos) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 2u) << run.output;
+    EXPECT_EQ(dumps[0]["page"], "GamePlay");
+    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Boy", "Girl", "tick", true));
+    EXPECT_EQ(dumps[0]["level"]["frames"][1], Frame("", "", "hidden"));
+    EXPECT_EQ(dumps[1]["page"], "GameOver");
 
     const nlohmann::json settings = StoredSettings(data);
     ASSERT_TRUE(settings.is_object()) << "settings.json is not JSON";
@@ -64,10 +83,12 @@ TEST(Level1Test, AWrongPairShowsACrossAndKeepsTheLevel) {
     const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "story matched\n"), 0u) << run.output;
-    EXPECT_NE(run.output.find(R"({"indicator":"cross","matched":false,"points":{"1":"Boy","2":"Dog","3":""}})"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find(R"("page":"GameOver")"), std::string::npos) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 2u) << run.output;
+    for (const nlohmann::json& dump : dumps) {
+        EXPECT_EQ(dump["level"]["frames"][0], Frame("Boy", "Dog", "cross")) << dump;
+        EXPECT_EQ(dump["page"], "GamePlay");
+    }
     const nlohmann::json settings = StoredSettings(data);
     ASSERT_TRUE(settings.is_object()) << "settings.json is not JSON";
     EXPECT_EQ(settings.value("LEVELS_KEY", 0), 1);
@@ -94,10 +115,7 @@ TEST(Level1Test, HomeShowsTheMenuAndReplayGoesStraightIntoTheNextLevel) {
     const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
                                   (kScripts / "level1_home_replay.txt").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::vector<nlohmann::json> dumps;
-    size_t at = 0;
-    for (size_t end; (end = run.output.find('\n', at)) != std::string::npos; at = end + 1)
-        if (run.output[at] == '{') dumps.push_back(nlohmann::json::parse(run.output.substr(at, end - at)));
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 3u) << run.output;
     EXPECT_EQ(dumps[0]["page"], "Menu");  // home stores "menu" = 1: the new scene stays on the menu
     EXPECT_EQ(dumps[0]["settings"]["menu"], 1);
@@ -106,6 +124,80 @@ TEST(Level1Test, HomeShowsTheMenuAndReplayGoesStraightIntoTheNextLevel) {
     EXPECT_EQ(dumps[2]["page"], "GamePlay");  // replay stores "menu" = 0: play starts after the reload
     EXPECT_EQ(dumps[2]["settings"]["menu"], 0);
     EXPECT_EQ(dumps[2]["settings"]["LEVELS_KEY"], 3);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Level1Test, TakingBackDroppingOnATakenPointAndLettingGoOverNothing) {
+    struct Case {
+        const char* script;
+        // Per dump: frame 1 and frame 2.
+        std::vector<std::pair<nlohmann::json, nlohmann::json>> frames;
+    };
+    const Case cases[] = {
+        {"level1_tap_away.txt",
+         {{Frame("Boy", "Dog", "cross"), Frame("", "", "hidden")}, {Frame("Boy", "", "hidden"), Frame("", "", "hidden")}}},
+        {"level1_occupied_point.txt", {{Frame("Boy", "", "hidden"), Frame("", "", "hidden")}}},
+        {"level1_release_nowhere.txt",
+         {// held over the gap: every point is empty, every arrow up
+          {Frame("", "", "hidden", false, Arrows(true, true)), Frame("", "", "hidden", false, Arrows(true, true))},
+          {Frame("", "", "hidden"), Frame("", "", "hidden")},
+          // held above the frames with the boy at frame 1's point 1: that point's arrow stays down
+          {Frame("Boy", "", "hidden", false, Arrows(false, true)), Frame("", "", "hidden", false, Arrows(true, true))},
+          {Frame("Boy", "", "hidden"), Frame("", "", "hidden")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto data = FreshData("sf_level1_board_edits");
+        const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
+                                      (kScripts / c.script).string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<nlohmann::json> dumps = Dumps(run.output);
+        ASSERT_EQ(dumps.size(), c.frames.size()) << run.output;
+        for (size_t i = 0; i < dumps.size(); ++i) {
+            EXPECT_EQ(dumps[i]["level"]["frames"][0], c.frames[i].first) << "dump " << i;
+            EXPECT_EQ(dumps[i]["level"]["frames"][1], c.frames[i].second) << "dump " << i;
+            EXPECT_EQ(dumps[i]["page"], "GamePlay") << "dump " << i;
+        }
+        EXPECT_EQ(Count(run.output, "story matched\n"), 0u) << run.output;
+        std::filesystem::remove_all(data);
+    }
+}
+
+// Frame by frame after the last drop: the win is stored 1 s after the frame-2 test (the finish
+// picture shows in between), and the game-over page is up 2 s after that, behind the loading
+// panel's 0.2 s fade, one frame after the fade ends.
+TEST(Level1Test, TheWinIsStoredBeforeTheGameOverPageWhichFollowsTwoSecondsLater) {
+    const auto data = FreshData("sf_level1_win_timing");
+    const auto script = data / "timing.txt";
+    {
+        std::ofstream out(script);
+        out << "wait 1\ndrag Boy 1 1\ndrag Girl 1 2\nwait 1\ndrag Boy 2 1\ndrag Girl 2 2\ndump\n";
+        for (int i = 0; i < 240; ++i) out << "frames 1\ndump\n";
+    }
+    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 241u) << run.output;
+    auto firstWhere = [&](auto&& holds) {
+        for (size_t i = 0; i < dumps.size(); ++i)
+            if (holds(dumps[i])) return i;
+        return dumps.size();
+    };
+    const size_t tick = firstWhere([](const nlohmann::json& d) { return d["level"]["frames"][1]["indicator"] == "tick"; });
+    const size_t won = firstWhere([](const nlohmann::json& d) { return d["settings"]["LEVELS_KEY"] == 2; });
+    const size_t over = firstWhere([](const nlohmann::json& d) { return d["page"] == "GameOver"; });
+    ASSERT_LT(over, dumps.size()) << "the game-over page never came";
+    ASSERT_GT(tick, 0u);
+    EXPECT_EQ(dumps[tick]["level"]["frames"][1]["matched"], true);
+    EXPECT_EQ(dumps[tick]["settings"]["LEVELS_KEY"], 1);
+    EXPECT_EQ(won - tick, 60u) << "1 s at 60 frames a second";
+    EXPECT_EQ(dumps[won]["page"], "GamePlay") << "the win is stored before the game-over page";
+    EXPECT_EQ(over - won, 120u + 12u + 1u) << "2 s, the 0.2 s fade, then the next frame";
+    EXPECT_EQ(dumps[over - 1]["page"], "GamePlay");
+    EXPECT_EQ(dumps[over]["settings"]["LEVELS_KEY"], 2);
+    const nlohmann::json settings = StoredSettings(data);
+    ASSERT_TRUE(settings.is_object()) << "settings.json is not JSON";
+    EXPECT_EQ(settings.value("LEVELS_KEY", 0), 2);
     std::filesystem::remove_all(data);
 }
 

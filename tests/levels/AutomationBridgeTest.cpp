@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/FrameView3Character.h"
+#include "board/PointView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
 #include "levels/AutomationBridge.h"
@@ -50,6 +51,14 @@ TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne)
     views[1]->image->SetSprite({"cross.svg"});
     views[1]->image->Object().SetActive(false);
     script.matched1 = true;
+    // Frame 1's points 1 and 2 have arrows, only the first one up; point 3 is missing.
+    for (int n = 1; n <= 2; ++n) {
+        GameObject& point = scene.CreateObject(std::to_string(n), &views[0]->Object());
+        GameObject& arrow = scene.CreateObject("arrow", &point);
+        arrow.SetActive(n == 1);
+        point.AddComponent<game::PointView>().arrow = arrow.Self();
+        (n == 1 ? views[0]->point1 : views[0]->point2) = point.Self();
+    }
 
     dump = nlohmann::json::object();
     engine.Automation().dumpState(dump);
@@ -60,9 +69,11 @@ TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne)
     EXPECT_EQ(frames[0]["points"]["3"], "");
     EXPECT_EQ(frames[0]["matched"], true);
     EXPECT_EQ(frames[0]["indicator"], "tick");
+    EXPECT_EQ(frames[0]["arrows"], nlohmann::json({{"1", true}, {"2", false}, {"3", false}}));
     EXPECT_EQ(frames[1]["points"]["1"], "");
     EXPECT_EQ(frames[1]["matched"], false);
     EXPECT_EQ(frames[1]["indicator"], "hidden");
+    EXPECT_EQ(frames[1]["arrows"], nlohmann::json({{"1", false}, {"2", false}, {"3", false}}));
 
     // Once the bridge goes, scripts can no longer reach the board.
     scene.DestroyImmediate(root);

@@ -70,7 +70,8 @@ public:
             .Add("loop", &ParticleEmitter::loop)
             .Add("interval", &ParticleEmitter::interval)
             .Add("seed", &ParticleEmitter::seed)
-            .Add("sortingOrder", &ParticleEmitter::sortingOrder);
+            .Add("sortingOrder", &ParticleEmitter::sortingOrder)
+            .Add("overUi", &ParticleEmitter::overUi);
     }
 
 private:

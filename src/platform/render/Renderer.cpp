@@ -88,7 +88,8 @@ const DrawList& Renderer::BuildFrame() {
         size = camera->orthographicSize;
     }
     DrawContext context{list, textures_, center, screen.y / (2.0f * size), screen, impl_->detailScale};
-    for (WorldGraphic* g : graphics) g->Draw(context);
+    for (WorldGraphic* g : graphics)
+        if (!g->overUi) g->Draw(context);
 
     std::erase_if(impl_->canvases, [](const Impl::CanvasEntry& c) { return !c.owner; });
     std::vector<CanvasLayer*> canvases;
@@ -96,6 +97,8 @@ const DrawList& Renderer::BuildFrame() {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const CanvasLayer* a, const CanvasLayer* b) { return a->CanvasOrder() < b->CanvasOrder(); });
     for (CanvasLayer* c : canvases) c->DrawUi(list, textures_);
+    for (WorldGraphic* g : graphics)
+        if (g->overUi) g->Draw(context);
     return list;
 }
 

@@ -42,6 +42,7 @@ public:
             .Add("color", &SpriteRenderer::color)
             .Add("flipX", &SpriteRenderer::flipX)
             .Add("sortingOrder", &WorldGraphic::sortingOrder)
+            .Add("overUi", &WorldGraphic::overUi)
             .Add("size", &SpriteRenderer::size);
     }
 

@@ -26,10 +26,13 @@ struct DrawContext {
 };
 
 // Base of the components drawn in the world (sprites, particles): drawn back to front by
-// `sortingOrder`, then by creation order. Enabled ones are listed with the renderer.
+// `sortingOrder`, then by creation order. Enabled ones are listed with the renderer. Those with
+// `overUi` are drawn after every canvas instead (same order among themselves), so an effect such
+// as confetti shows over a full-screen page.
 class WorldGraphic : public Component {
 public:
     int sortingOrder = 0;
+    bool overUi = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -304,7 +304,7 @@ TEST(ParticleSprite, ParticlesShareOnePictureAtTheirSize) {
 TEST_F(ParticleTest, EmittersLoadFromData) {
     const auto data = nlohmann::json::parse(R"({"name": "Puff", "position": [1, 1], "components": [{"type": "ParticleEmitter",
         "burstCount": 4, "lifetime": 0.5, "speed": 0, "startColor": "#FF000080", "size": 0.5, "seed": 3,
-        "playOnAwake": true, "sortingOrder": 2}]})");
+        "playOnAwake": true, "sortingOrder": 2, "overUi": true}]})");
     ASSERT_TRUE(engine.Assets().AddTemplate(data, "inline.json"));
     platform::GameObject* puff = engine.GetScene().Instantiate(engine.Assets().FindTemplate("Puff"));
     ASSERT_NE(puff, nullptr);
@@ -316,6 +316,7 @@ TEST_F(ParticleTest, EmittersLoadFromData) {
     EXPECT_EQ(items[0].size, glm::vec2(0.5f * kPixelsPerUnit));
     EXPECT_NEAR(items[0].color.a, 128.0f / 255.0f, 1e-6f);
     EXPECT_EQ(puff->GetComponent<ParticleEmitter>()->sortingOrder, 2);
+    EXPECT_TRUE(puff->GetComponent<ParticleEmitter>()->overUi);
 }
 
 }  // namespace

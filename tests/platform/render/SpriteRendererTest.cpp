@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/WorldGraphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -136,6 +137,41 @@ TEST_F(SpriteRendererTest, BackToFrontBySortingOrderThenCreation) {
     EXPECT_EQ(order(), "adbc") << "equal orders keep creation order";
 }
 
+// A canvas that draws one item at a given screen x.
+class MarkerCanvas final : public platform::Component, public platform::CanvasLayer {
+public:
+    float x = 0.0f;
+    int CanvasOrder() const override { return 0; }
+    void DrawUi(platform::DrawList& list, platform::TextureCache&) override {
+        DrawItem item;
+        item.center = {x, 960.0f};
+        list.Add(item);
+    }
+    bool BlocksPointer(const glm::vec2&) const override { return false; }
+};
+
+TEST_F(SpriteRendererTest, OverUiGraphicsComeAfterEveryCanvasInTheirOwnOrder) {
+    SpriteRenderer& a = MakeSprite("a", kSvg, {-2, 0}, 1);
+    MakeSprite("b", kSvg, {-1, 0}, 0);
+    SpriteRenderer& c = MakeSprite("c", kSvg, {0, 0}, 0);
+    MakeSprite("d", kSvg, {1, 0}, -1);
+    MarkerCanvas& canvas = engine->GetScene().CreateObject("canvas").AddComponent<MarkerCanvas>();
+    canvas.x = 740.0f;  // read as 'e'
+    engine->GetRenderer().Add(canvas, canvas);
+    auto order = [&] {
+        std::string names;
+        for (const DrawItem& item : Frame()) names += static_cast<char>('c' + static_cast<int>(std::lround((item.center.x - 540.0f) / 100.0f)));
+        return names;
+    };
+    EXPECT_EQ(order(), "dbcae") << "by default the world is under the canvas";
+    a.overUi = true;
+    c.overUi = true;
+    EXPECT_EQ(order(), "dbeca");
+    a.SetSortingOrder(-1);
+    EXPECT_EQ(order(), "dbeac") << "sorting order still rules among the ones over the canvas";
+    engine->GetRenderer().Remove(canvas);
+}
+
 TEST_F(SpriteRendererTest, TintComesThroughTheTintableInterface) {
     SpriteRenderer& sprite = MakeSprite("sprite", kSvg);
     platform::Tintable& tint = sprite;
@@ -251,7 +287,7 @@ TEST_F(SpriteRendererTest, LoadsFromDataFiles) {
     const nlohmann::json data = {
         {"name", "Boy"},
         {"components",
-         {{{"type", "SpriteRenderer"}, {"sprite", kSvg}, {"color", "#FF000080"}, {"flipX", true}, {"sortingOrder", 3}, {"size", {1.5, 2}}}}}};
+         {{{"type", "SpriteRenderer"}, {"sprite", kSvg}, {"color", "#FF000080"}, {"flipX", true}, {"sortingOrder", 3}, {"overUi", true}, {"size", {1.5, 2}}}}}};
     std::string error;
     const auto boy = engine->Assets().BuildTree(data, "inline.json", error);
     ASSERT_NE(boy, nullptr) << error;
@@ -261,6 +297,7 @@ TEST_F(SpriteRendererTest, LoadsFromDataFiles) {
     EXPECT_NEAR(sprite->GetColor().a, 128.0f / 255.0f, 1e-4f);
     EXPECT_TRUE(sprite->FlipX());
     EXPECT_EQ(sprite->SortingOrder(), 3);
+    EXPECT_TRUE(sprite->overUi);
     EXPECT_EQ(sprite->Size(), glm::vec2(1.5f, 2.0f));
 }
 
