@@ -201,4 +201,21 @@ TEST(Level1Test, TheWinIsStoredBeforeTheGameOverPageWhichFollowsTwoSecondsLater)
     std::filesystem::remove_all(data);
 }
 
+TEST(Level1Test, WithMenuStoredAsZeroPlayBeginsOneFrameAfterTheSceneStarts) {
+    const auto data = FreshData("sf_level1_one_frame");
+    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
+                                  (kScripts / "level1_one_frame.txt").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 3u) << run.output;
+    // Frame 1 is the scene's first frame: the level-load sequence starts and waits one frame.
+    EXPECT_EQ(dumps[1]["frame"], 1);
+    EXPECT_EQ(dumps[1]["page"], "Menu");
+    EXPECT_FALSE(dumps[1].contains("level"));
+    EXPECT_EQ(dumps[2]["frame"], 2);
+    EXPECT_EQ(dumps[2]["page"], "GamePlay");
+    EXPECT_TRUE(dumps[2].contains("level"));
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
