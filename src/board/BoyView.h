@@ -1,30 +1,22 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
-#include "platform/data/TemplateRef.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+#include "board/SceneFigureView.h"
 
 namespace game {
 
-// A boy drawn in the scene: mirrored right of x = 0, and shown happy once the scene asks.
-class BoyView final : public platform::Component {
+// A boy drawn in the scene.
+class BoyView final : public SceneFigureView {
 public:
-    enum class States { angry = 0, confused = 1, happy = 2, idle = 3, sad = 4 };
-
-    platform::Ref<platform::SpriteRenderer> sprite;
-    platform::AssetPath angry;
-    platform::AssetPath confused;
-    platform::AssetPath happy;
-    platform::AssetPath idle;
-    platform::AssetPath sad;
     States boyExpression = States::idle;
 
-    void OnStart() override;
-    void OnUpdate() override;
+    static void Fields(platform::FieldList<BoyView>& f) {
+        FaceFields(f);
+        f.Add("boyExpression", &BoyView::boyExpression);
+    }
 
-    static void Fields(platform::FieldList<BoyView>& f);
+protected:
+    States Expression() const override { return boyExpression; }
+    const char* ViewName() const override { return "BoyView"; }
 };
 
 }  // namespace game

@@ -25,6 +25,11 @@ std::filesystem::path FreshData(const std::string& name) {
     return dir;
 }
 
+// Plays a script against the game scene with this data folder.
+RunResult PlayGame(const std::filesystem::path& data, const std::filesystem::path& script) {
+    return RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
+}
+
 nlohmann::json StoredSettings(const std::filesystem::path& dir) {
     std::ifstream in(dir / "settings.json");
     return nlohmann::json::parse(in, nullptr, false);
@@ -56,8 +61,7 @@ nlohmann::json Arrows(bool p1, bool p2) { return {{"1", p1}, {"2", p2}, {"3", fa
 
 TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
     const auto data = FreshData("sf_level1_win");
-    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
-                                  (kScripts / "level1_win.txt").string());
+    const RunResult run = PlayGame(data, (kScripts / "level1_win.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "story matched\n"), 2u) << run.output;
     EXPECT_EQ(Count(run.output, "story not matched"), 0u) << run.output;
@@ -80,7 +84,7 @@ TEST(Level1Test, AWrongPairShowsACrossAndKeepsTheLevel) {
     const auto script = data / "wrong.txt";
     std::ofstream(script) << "wait 1\ndrag Boy 1 1\ndrag Dog 1 2\nwait 1\nexpect-log story not matched\n"
                              "dump\nwait 3\ndump\n";
-    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
+    const RunResult run = PlayGame(data, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "story matched\n"), 0u) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
@@ -100,7 +104,7 @@ TEST(Level1Test, TheGameStartsOnTheMenuWhenTheStoreSaysSo) {
     std::ofstream(data / "settings.json") << R"({"menu": 1, "LEVELS_KEY": 1})";
     const auto script = data / "menu.txt";
     std::ofstream(script) << "wait 1\ndump\nclick PlayButton\nwait 1.5\ndump\n";
-    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
+    const RunResult run = PlayGame(data, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t menu = run.output.find(R"("page":"Menu")");
     const size_t play = run.output.find(R"("page":"GamePlay")");
@@ -112,8 +116,7 @@ TEST(Level1Test, TheGameStartsOnTheMenuWhenTheStoreSaysSo) {
 
 TEST(Level1Test, HomeShowsTheMenuAndReplayGoesStraightIntoTheNextLevel) {
     const auto data = FreshData("sf_level1_home_replay");
-    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
-                                  (kScripts / "level1_home_replay.txt").string());
+    const RunResult run = PlayGame(data, (kScripts / "level1_home_replay.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 3u) << run.output;
@@ -148,8 +151,7 @@ TEST(Level1Test, TakingBackDroppingOnATakenPointAndLettingGoOverNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         const auto data = FreshData("sf_level1_board_edits");
-        const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
-                                      (kScripts / c.script).string());
+        const RunResult run = PlayGame(data, kScripts / c.script);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const std::vector<nlohmann::json> dumps = Dumps(run.output);
         ASSERT_EQ(dumps.size(), c.frames.size()) << run.output;
@@ -174,7 +176,7 @@ TEST(Level1Test, TheWinIsStoredBeforeTheGameOverPageWhichFollowsTwoSecondsLater)
         out << "wait 1\ndrag Boy 1 1\ndrag Girl 1 2\nwait 1\ndrag Boy 2 1\ndrag Girl 2 2\ndump\n";
         for (int i = 0; i < 240; ++i) out << "frames 1\ndump\n";
     }
-    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
+    const RunResult run = PlayGame(data, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 241u) << run.output;
@@ -203,8 +205,7 @@ TEST(Level1Test, TheWinIsStoredBeforeTheGameOverPageWhichFollowsTwoSecondsLater)
 
 TEST(Level1Test, WithMenuStoredAsZeroPlayBeginsOneFrameAfterTheSceneStarts) {
     const auto data = FreshData("sf_level1_one_frame");
-    const RunResult run = RunGame("--headless --scene game --data-dir " + data.string() + " --script " +
-                                  (kScripts / "level1_one_frame.txt").string());
+    const RunResult run = PlayGame(data, (kScripts / "level1_one_frame.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 3u) << run.output;
