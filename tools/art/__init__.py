@@ -1,0 +1,1 @@
+"""The Story Frames art, one module per level plus the shared drawing kit (base)."""
