@@ -59,6 +59,10 @@ platform::Ref<platform::GameObject>* FrameView3Character::Record(int point) {
     }
 }
 
+const platform::Ref<platform::GameObject>* FrameView3Character::Record(int point) const {
+    return const_cast<FrameView3Character*>(this)->Record(point);
+}
+
 std::optional<glm::vec2> FrameView3Character::DropPointOnScreen(const std::string& point) const {
     const platform::GameObject* found = FindPoint(Object(), point);
     const platform::Camera* camera = GetEngine().MainCamera();

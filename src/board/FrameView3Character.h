@@ -45,6 +45,7 @@ public:
 
     // The occupant record of point 1, 2 or 3; nullptr for any other number.
     platform::Ref<platform::GameObject>* Record(int point);
+    const platform::Ref<platform::GameObject>* Record(int point) const;
 
     static void Fields(platform::FieldList<FrameView3Character>& f);
 

@@ -8,7 +8,7 @@
 #include "board/PickupView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
-#include "levels/LevelScript.h"
+#include "levels/StoryScript.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "ui/UI.h"
@@ -53,17 +53,13 @@ nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
     return frame;
 }
 
-FrameView3Character* ViewOf(const platform::Ref<platform::SpriteRenderer>& frame) {
-    return frame ? frame->Object().GetComponent<FrameView3Character>() : nullptr;
-}
-
 }  // namespace
 
-LevelScript* AutomationBridge::RunningLevel() {
+StoryScript* AutomationBridge::RunningLevel() {
     const Controller* controller = Controller::self.Get();
     if (controller == nullptr || !controller->levelController) return nullptr;
     const platform::Ref<platform::GameObject>& level = controller->levelController->currenLevelGO;
-    return level ? level->GetComponent<LevelScript>() : nullptr;
+    return level ? level->GetComponent<StoryScript>() : nullptr;
 }
 
 void AutomationBridge::OnEnable() {
@@ -79,18 +75,18 @@ void AutomationBridge::OnEnable() {
         return std::nullopt;
     };
     hooks.dropPointOnScreen = [](int frame, const std::string& point) -> std::optional<glm::vec2> {
-        const LevelScript* level = RunningLevel();
+        const StoryScript* level = RunningLevel();
         if (level == nullptr) return std::nullopt;
-        const FrameView3Character* view = ViewOf(frame == 1 ? level->frame1 : level->frame2);
+        const FrameView3Character* view = level->StoryFrame(frame);
         return view != nullptr ? view->DropPointOnScreen(point) : std::nullopt;
     };
     hooks.dumpState = [](nlohmann::json& dump) {
         if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage)
             dump["page"] = ui->currentActivePage->Name();
-        const LevelScript* level = RunningLevel();
+        const StoryScript* level = RunningLevel();
         if (level == nullptr) return;
-        dump["level"]["frames"] = {FrameState(ViewOf(level->frame1), level->matched1),
-                                   FrameState(ViewOf(level->frame2), level->matched2)};
+        dump["level"]["frames"] = {FrameState(level->StoryFrame(1), level->matched1),
+                                   FrameState(level->StoryFrame(2), level->matched2)};
     };
 }
 

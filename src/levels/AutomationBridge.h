@@ -5,7 +5,7 @@
 
 namespace game {
 
-class LevelScript;
+class StoryScript;
 
 // Tells automation scripts where the running level's tray pieces and drop points are on screen,
 // and adds the page and the story frames to `dump` lines. Lives on a scene-wide object.
@@ -15,7 +15,7 @@ public:
     void OnDisable() override;
 
     // The running level's script, or null.
-    static LevelScript* RunningLevel();
+    static StoryScript* RunningLevel();
 };
 
 }  // namespace game

@@ -1,42 +1,23 @@
 #include "levels/LevelScript.h"
 
-#include "audio/SoundManager.h"
 #include "board/FrameView3Character.h"
-#include "core/Controller.h"
-#include "core/GameController.h"
-#include "core/GlobalData.h"
-#include "core/LevelController.h"
+#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
 
-void LevelScript::OnEnable() {
-    Controller* controller = Controller::self.Get();
-    if (controller == nullptr || !controller->levelController) return;
-    controller->levelController->gameTitletxt = title;
-    controller->levelController->currentLevelFinishImage = finish512;
-}
+namespace {
 
-void LevelScript::OnUpdate() {
-    if (GlobalData::checkStory) {
-        StartSequence(WaitAndCheck());
-        GlobalData::checkStory = false;
-    }
-}
+constexpr float kEndingDelaySeconds = 0.5f;
 
-platform::Sequence LevelScript::WaitAndCheck() {
-    co_await platform::Wait(0.5f);
-    if (!matched1) {
-        Check1();
-        Check2();
-    } else if (!matched2) {
-        Check2();
-    }
-}
+void LogStory(bool matched) { platform::Log::Line(matched ? "story matched" : "story not matched"); }
+
+}  // namespace
 
 void LevelScript::Check1() {
-    LogCheck1Start();
-    FrameView3Character* view = FrameView(frame1);
+    const LogLines logs = Logs();
+    if (logs.checking) platform::Log::Line("checking ....");
+    FrameView3Character* view = StoryFrame(1);
     if (view == nullptr) return;
     const StoryRule rule = Frame1Rule();
     if (!Filled(*view, rule)) {
@@ -47,79 +28,67 @@ void LevelScript::Check1() {
         matched1 = true;
         view->ShowTopImage(true);
         StartSequence(Change1());
-        Play(0);
-        LogCheck1(true);
+        Play(Cue::matchedRight);
+        if (logs.frame1Matched) LogStory(true);
     } else {
         view->ShowTopImage(false);
-        Play(1);
-        LogCheck1(false);
+        Play(Cue::matchedWrong);
+        if (logs.frame1Wrong) LogStory(false);
     }
 }
 
 void LevelScript::Check2() {
-    FrameView3Character* view = FrameView(frame2);
+    FrameView3Character* view = StoryFrame(2);
     if (view == nullptr) return;
     const StoryRule rule = Frame2Rule();
     if (!matched1 || !Filled(*view, rule)) {
         HideIndicator(*view);
         return;
     }
+    const bool logs = Logs().frame2;
     if (Holds(*view, rule)) {
         StartSequence(Change2());
+        if (EndsOnMatch()) DoGameOver();
         view->ShowTopImage(true);
-        Play(0);
+        Play(Cue::matchedRight);
         matched2 = true;
-        LogCheck2(true);
+        if (logs) LogStory(true);
     } else {
         view->ShowTopImage(false);
-        Play(1);
-        LogCheck2(false);
+        Play(Cue::matchedWrong);
+        if (logs) LogStory(false);
     }
 }
 
-platform::Sequence LevelScript::Change2() {
-    Play(2);
-    co_await platform::Wait(0.5f);
-    if (frame2) {
-        frame2->SetSprite(FinishPicture());
-        frame2->SetSortingOrder(3);
-    }
-    co_await platform::Wait(0.5f);
-    DoGameOver();
+FrameView3Character* LevelScript::StoryFrame(int which) const {
+    platform::SpriteRenderer* renderer = FramePicture(which);
+    return renderer != nullptr ? renderer->Object().GetComponent<FrameView3Character>() : nullptr;
+}
+
+platform::SpriteRenderer* LevelScript::FramePicture(int which) const {
+    return which == 1 ? frame1.Get() : which == 2 ? frame2.Get() : nullptr;
 }
 
 platform::Sequence LevelScript::StandardChange1(float wait, platform::AssetPath picture1,
                                                 std::optional<platform::AssetPath> picture2) {
     co_await platform::Wait(wait);
-    if (frame1) frame1->SetSprite(picture1);
-    if (picture2 && frame2) frame2->SetSprite(*picture2);
-    if (frame1) frame1->SetSortingOrder(3);
+    ShowPicture(1, picture1, true);
+    if (picture2) ShowPicture(2, *picture2, false);
 }
 
-FrameView3Character* LevelScript::FrameView(const platform::Ref<platform::SpriteRenderer>& frame) const {
-    if (!frame) return nullptr;
-    return frame->Object().GetComponent<FrameView3Character>();
+platform::Sequence LevelScript::StandardChange2(platform::AssetPath finish) {
+    Play(Cue::levelWin);
+    co_await platform::Wait(kEndingDelaySeconds);
+    ShowPicture(2, finish, true);
+    co_await platform::Wait(kEndingDelaySeconds);
+    DoGameOver();
 }
 
-namespace {
-
-const platform::Ref<platform::GameObject>* Occupant(const FrameView3Character& view, int point) {
-    switch (point) {
-        case 1: return &view.point1go;
-        case 2: return &view.point2go;
-        case 3: return &view.point3go;
-        default: return nullptr;
-    }
+platform::Sequence LevelScript::ShowEnding(platform::AssetPath ending) {
+    Play(Cue::levelWin);
+    co_await platform::Wait(kEndingDelaySeconds);
+    ShowPicture(2, ending, true);
 }
-
-bool Occupied(const FrameView3Character& view, int point) {
-    const auto* record = Occupant(view, point);
-    return record != nullptr && static_cast<bool>(*record);
-}
-
-int LayerAt(const FrameView3Character& view, int point) { return (*Occupant(view, point))->Layer(); }
-
-}  // namespace
 
 bool LevelScript::Filled(const FrameView3Character& view, const StoryRule& rule) {
     if (rule.point == 0) return Occupied(view, 1) && Occupied(view, 2);
@@ -132,22 +101,6 @@ bool LevelScript::Holds(const FrameView3Character& view, const StoryRule& rule) 
     const int a = LayerAt(view, 1);
     const int b = LayerAt(view, 2);
     return (a == rule.layerA && b == rule.layerB) || (a == rule.layerB && b == rule.layerA);
-}
-
-void LevelScript::HideIndicator(FrameView3Character& view) {
-    if (view.image) view.image->Object().SetActive(false);
-}
-
-void LevelScript::Play(int which) const {
-    SoundManager* sound = SoundManager::Instance.Get();
-    if (sound == nullptr) return;
-    const SoundManager::Source& source = which == 0 ? sound->matchedRight : which == 1 ? sound->matchedWrong : sound->levelWin;
-    sound->PlaySound(source, 0, 0, 1, 1);
-}
-
-void LevelScript::DoGameOver() {
-    Controller* controller = Controller::self.Get();
-    if (controller != nullptr && controller->gameController) controller->gameController->DoGameOver();
 }
 
 }  // namespace game

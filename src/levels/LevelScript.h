@@ -1,17 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
-#include "platform/data/ComponentRegistry.h"
-#include "platform/data/TemplateRef.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Component.h"
-#include "platform/sequence/Sequence.h"
+#include "levels/StoryScript.h"
 
 namespace game {
-
-class FrameView3Character;
 
 // What a story frame must show: a pair of layers on points 1 and 2 (either order), or one layer on
 // one point.
@@ -20,58 +13,67 @@ struct StoryRule {
     int layerA = 0;
     int layerB = 0;
 
-    static StoryRule Pair(int a, int b) { return {0, a, b}; }
-    static StoryRule Single(int point, int layer) { return {point, layer, 0}; }
+    static constexpr StoryRule Pair(int a, int b) { return {0, a, b}; }
+    static constexpr StoryRule Single(int point, int layer) { return {point, layer, 0}; }
 };
 
-// The story logic every level shares: register the title and finish picture when the level is
-// enabled, poll `checkStory` each frame, and test frame 1, then frame 2, half a second later.
-// A level fills in its rules, pictures, waits and log lines.
-class LevelScript : public platform::Component {
+// A level whose story frames are sprite renderers and whose tests follow the common pattern:
+// frame 1 against its rule, then frame 2 once frame 1 matched, a tick or a cross each, the level's
+// pictures swapped in on a match. A level fills in its rules, outcomes and log lines.
+class LevelScript : public StoryScript {
 public:
-    std::string title;
     platform::Ref<platform::SpriteRenderer> frame1;
     platform::Ref<platform::SpriteRenderer> frame2;
-    platform::AssetPath finish512;
-    bool matched1 = false;
-    bool matched2 = false;
 
-    void OnEnable() override;
-    void OnUpdate() override;
+    void Check1() override;
+    void Check2() override;
 
-    platform::Sequence WaitAndCheck();
-    void Check1();
-    void Check2();
+    FrameView3Character* StoryFrame(int which) const override;
+    platform::SpriteRenderer* FramePicture(int which) const override;
 
 protected:
+    // Which of the common log lines the level writes.
+    struct LogLines {
+        bool checking = false;        // "checking ...." before every frame-1 test
+        bool frame1Matched = false;   // "story matched" on a frame-1 match
+        bool frame1Wrong = false;     // "story not matched" on a frame-1 mismatch
+        bool frame2 = false;          // "story matched" / "story not matched" on frame-2 tests
+    };
+
     virtual StoryRule Frame1Rule() const = 0;
     virtual StoryRule Frame2Rule() const = 0;
+    virtual LogLines Logs() const { return {}; }
+    // Whether the frame-2 match itself ends the level (its outcome then only shows the ending).
+    virtual bool EndsOnMatch() const { return false; }
     virtual platform::Sequence Change1() = 0;
-    // The standard frame-2 outcome: levelWin; 0.5 s; finish picture at drawing order 3; 0.5 s; game over.
-    virtual platform::Sequence Change2();
-    virtual platform::AssetPath FinishPicture() const = 0;
+    virtual platform::Sequence Change2() = 0;
 
-    // Log lines around the tests; the defaults write nothing.
-    virtual void LogCheck1Start() {}
-    virtual void LogCheck1(bool /*matched*/) {}
-    virtual void LogCheck2(bool /*matched*/) {}
-
-    // The standard frame-1 outcome: wait, show `picture1` on frame 1 (and `picture2` on frame 2 when
-    // given), frame 1 at drawing order 3.
+    // Waits, shows `picture1` on frame 1 (and `picture2` on frame 2 when given), frame 1 in front.
     platform::Sequence StandardChange1(float wait, platform::AssetPath picture1, std::optional<platform::AssetPath> picture2);
+    // levelWin; 0.5 s; `finish` on frame 2 in front; 0.5 s; game over.
+    platform::Sequence StandardChange2(platform::AssetPath finish);
+    // levelWin; 0.5 s; `ending` on frame 2 in front (the level is ended elsewhere).
+    platform::Sequence ShowEnding(platform::AssetPath ending);
 
-    FrameView3Character* FrameView(const platform::Ref<platform::SpriteRenderer>& frame) const;
-    // Whether every point the rule needs is occupied, and whether the occupants satisfy it.
     static bool Filled(const FrameView3Character& view, const StoryRule& rule);
     static bool Holds(const FrameView3Character& view, const StoryRule& rule);
-    static void HideIndicator(FrameView3Character& view);
-    void Play(int which) const;  // 0 matchedRight, 1 matchedWrong, 2 levelWin
-    static void DoGameOver();
 
+    // The fields every level lists first (title and the two frames) and the match flags it lists
+    // after its pictures, finish picture and own flags.
     template <class T>
-    static void SharedFields(platform::FieldList<T>& f) {
-        f.Add("title", &T::title).Add("frame1", &T::frame1).Add("frame2", &T::frame2).Add("finish512", &T::finish512);
+    static void HeadFields(platform::FieldList<T>& f) {
+        f.Add("title", &T::title).Add("frame1", &T::frame1).Add("frame2", &T::frame2);
     }
+    template <class T>
+    static void MatchFields(platform::FieldList<T>& f) {
+        f.Add("matched1", &T::matched1).Add("matched2", &T::matched2);
+    }
+};
+
+// The frame-1 answer of levels 4, 5 and 7 to 13 carries two flags that nothing reads.
+struct ControlFlags {
+    bool control1 = false;
+    bool control2 = false;
 };
 
 }  // namespace game

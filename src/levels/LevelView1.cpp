@@ -1,13 +1,11 @@
 #include "levels/LevelView1.h"
 
-#include "platform/log/Log.h"
-
 namespace game {
 
-void LevelView1::LogCheck1Start() { platform::Log::Line("checking ...."); }
-
-void LevelView1::LogCheck1(bool matched) { platform::Log::Line(matched ? "story matched" : "story not matched"); }
-
-void LevelView1::LogCheck2(bool matched) { platform::Log::Line(matched ? "story matched" : "story not matched"); }
+void LevelView1::Fields(platform::FieldList<LevelView1>& f) {
+    HeadFields(f);
+    f.Add("parkGateMatched", &LevelView1::parkGateMatched).Add("finish", &LevelView1::finish).Add("finish512", &LevelView1::finish512);
+    MatchFields(f);
+}
 
 }  // namespace game

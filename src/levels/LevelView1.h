@@ -12,19 +12,14 @@ public:
 
     LevelView1() { title = "First meet"; }
 
-    static void Fields(platform::FieldList<LevelView1>& f) {
-        SharedFields(f);
-        f.Add("parkGateMatched", &LevelView1::parkGateMatched).Add("finish", &LevelView1::finish);
-    }
+    static void Fields(platform::FieldList<LevelView1>& f);
 
 protected:
     StoryRule Frame1Rule() const override { return StoryRule::Pair(8, 9); }
     StoryRule Frame2Rule() const override { return StoryRule::Pair(8, 9); }
+    LogLines Logs() const override { return {.checking = true, .frame1Matched = true, .frame1Wrong = true, .frame2 = true}; }
     platform::Sequence Change1() override { return StandardChange1(0.5f, parkGateMatched, std::nullopt); }
-    platform::AssetPath FinishPicture() const override { return finish; }
-    void LogCheck1Start() override;
-    void LogCheck1(bool matched) override;
-    void LogCheck2(bool matched) override;
+    platform::Sequence Change2() override { return StandardChange2(finish); }
 };
 
 }  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "levels/LevelScript.h"
+
+namespace game {
+
+// Level 2, "Cheating Husband": a table for two. With the girlfriend it is a date, and the wife
+// storming in through the door wins the level; with the wife it is a calm dinner and the story is
+// over (`legal`: every later frame-2 test is a cross, only a replay helps).
+class LevelView2 final : public LevelScript {
+public:
+    platform::AssetPath with_wife;
+    platform::AssetPath with_girlfriend;
+    platform::AssetPath finish_wife;
+    platform::AssetPath finish_gf;
+    bool legal = false;
+
+    LevelView2() { title = "Cheating Husband"; }
+
+    void Check1() override;
+    void Check2() override;
+
+    static void Fields(platform::FieldList<LevelView2>& f);
+
+protected:
+    StoryRule Frame1Rule() const override { return StoryRule::Pair(8, 9); }
+    StoryRule Frame2Rule() const override { return StoryRule::Single(1, 16); }
+    // Both frames show the dinner frame 1 was answered with.
+    platform::Sequence Change1() override { return StandardChange1(0.5f, chosen_, chosen_); }
+    platform::Sequence Change2() override { return ShowEnding(finish_gf); }
+
+private:
+    platform::AssetPath chosen_;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "levels/LevelScript.h"
+
+namespace game {
+
+// Level 4, "Effective Banana Peel": the police chase the thief down the street; a banana peel on the road ahead stops him.
+class LevelView4 final : public LevelScript, public ControlFlags {
+public:
+    platform::AssetPath runnig2;
+    platform::AssetPath thiefDone;
+
+    LevelView4() { title = "Effective Banana Peel"; }
+
+    static void Fields(platform::FieldList<LevelView4>& f);
+
+protected:
+    StoryRule Frame1Rule() const override { return StoryRule::Pair(10, 11); }
+    StoryRule Frame2Rule() const override { return StoryRule::Single(2, 15); }
+    bool EndsOnMatch() const override { return true; }
+    std::span<const RemovalRule> RemovalRules() const override { return kRemovals; }
+    platform::Sequence Change1() override { return StandardChange1(0.5f, runnig2, runnig2); }
+    platform::Sequence Change2() override { return ShowEnding(thiefDone); }
+
+private:
+    static constexpr std::array kRemovals{RemovalRule::MustBe(2, 2, 15)};
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "levels/LevelScript.h"
+
+namespace game {
+
+// Level 6, "Zombie spidy": the kid reads a zombie-spider comic in bed; a real spider drops from the
+// ceiling, and the kid ends up hiding under the blanket.
+class LevelView6 final : public LevelScript {
+public:
+    platform::AssetPath reading;
+    platform::AssetPath scared;
+    platform::AssetPath finish;
+
+    LevelView6() { title = "Zombie spidy"; }
+
+    static void Fields(platform::FieldList<LevelView6>& f);
+
+protected:
+    StoryRule Frame1Rule() const override { return StoryRule::Single(1, 8); }
+    StoryRule Frame2Rule() const override { return StoryRule::Single(2, 15); }
+    std::span<const RemovalRule> RemovalRules() const override { return kRemovals; }
+    platform::Sequence Change1() override { return StandardChange1(0.1f, reading, reading); }
+    // The scare, then the kid under the blanket, then the end of the level.
+    platform::Sequence Change2() override;
+
+private:
+    static constexpr std::array kRemovals{RemovalRule::MustBe(2, 2, 15)};
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/sequence/Sequence.h"
+
+namespace game {
+
+class FrameView3Character;
+
+// A level's rule that keeps the wrong kind of piece off a drop point: checked every frame, an
+// occupant that breaks it is taken out of the scene before any test sees it.
+struct RemovalRule {
+    int frame = 1;  // story frame 1 or 2
+    int point = 1;  // drop point 1..3
+    int layer = 0;
+    bool mustBe = true;  // true: only `layer` may stay; false: `layer` may not
+
+    static constexpr RemovalRule MustBe(int frame, int point, int layer) { return {frame, point, layer, true}; }
+    static constexpr RemovalRule MustNotBe(int frame, int point, int layer) { return {frame, point, layer, false}; }
+    bool Breaks(int occupantLayer) const { return mustBe ? occupantLayer != layer : occupantLayer == layer; }
+};
+
+// What every level script does: register the title and finish picture when the level is enabled,
+// apply the level's removal rules and poll `checkStory` each frame, and test the story frames half a
+// second after the board asked for it. The tests themselves are the level's own.
+class StoryScript : public platform::Component {
+public:
+    std::string title;
+    platform::AssetPath finish512;
+    bool matched1 = false;
+    bool matched2 = false;
+
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    platform::Sequence WaitAndCheck();
+    virtual void Check1() = 0;
+    virtual void Check2() = 0;
+
+    // Story frame 1 or 2: its drop points and its picture (null when the level lacks it).
+    virtual FrameView3Character* StoryFrame(int which) const = 0;
+    virtual platform::SpriteRenderer* FramePicture(int which) const = 0;
+
+protected:
+    enum class Cue { matchedRight, matchedWrong, levelWin };
+
+    virtual std::span<const RemovalRule> RemovalRules() const { return {}; }
+    void ApplyRemovalRules();
+
+    // Swaps story frame `which`'s picture; `front` draws it over the placed pieces.
+    void ShowPicture(int which, const platform::AssetPath& picture, bool front);
+
+    static bool Occupied(const FrameView3Character& view, int point);
+    // The object layer of the point's occupant; 0 when the point is empty.
+    static int LayerAt(const FrameView3Character& view, int point);
+    static void HideIndicator(FrameView3Character& view);
+    static void Play(Cue cue);
+    static void DoGameOver();
+};
+
+}  // namespace game
