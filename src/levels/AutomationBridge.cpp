@@ -1,5 +1,6 @@
 #include "levels/AutomationBridge.h"
 
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -53,6 +54,19 @@ nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
     return frame;
 }
 
+// The picture each occupant of a story frame shows now, by file name without its folder and
+// extension ("confused"); "" for an empty point.
+nlohmann::json Faces(const FrameView3Character* view) {
+    nlohmann::json faces = nlohmann::json::object();
+    if (view == nullptr) return faces;
+    for (int point = 1; point <= 3; ++point) {
+        const platform::Ref<platform::GameObject>* record = view->Record(point);
+        const platform::SpriteRenderer* sprite = *record ? (*record)->GetComponent<platform::SpriteRenderer>() : nullptr;
+        faces[std::to_string(point)] = sprite != nullptr ? std::filesystem::path(sprite->Sprite().path).stem().string() : "";
+    }
+    return faces;
+}
+
 }  // namespace
 
 StoryScript* AutomationBridge::RunningLevel() {
@@ -85,8 +99,10 @@ void AutomationBridge::OnEnable() {
             dump["page"] = ui->currentActivePage->Name();
         const StoryScript* level = RunningLevel();
         if (level == nullptr) return;
+        dump["level"]["name"] = TemplateName(level->Object().Self());
         dump["level"]["frames"] = {FrameState(level->StoryFrame(1), level->matched1),
                                    FrameState(level->StoryFrame(2), level->matched2)};
+        dump["level"]["faces"] = {Faces(level->StoryFrame(1)), Faces(level->StoryFrame(2))};
     };
 }
 

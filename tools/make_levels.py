@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Writes the level templates from the levels' art modules (tools/art/levelN.py, their LEVEL data):
+
+  assets/templates/levels/LevelN.json      the level: its script, two story frames with their drop
+                                           points, arrows and indicator, and the tray of pieces
+  assets/templates/characters/<Name>.json  every character of every level (five faces, emoji bubble)
+  assets/templates/props/<Name>.json       every prop
+  assets/scenes/game.json                  the level list and the character collection, in play order
+
+Standard library only. Run from the repository root after tools/make_art.py:
+    python3 tools/make_levels.py [--partial]
+With --partial, levels without data yet are left out of the game's level list instead of failing.
+Fails (exit status 1, one line a problem) when a level's data is incomplete, a picture is missing or
+one name is given two different object layers.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from make_art import LEVELS, level_module  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ASSETS = os.path.join(ROOT, "assets")
+
+# Frame art is 1000 x 760 px at 100 px a unit; the frames are shown at 0.82, one above the other.
+FRAME_POSITIONS = [(0.0, 4.5), (0.0, -1.95)]
+FRAME_SCALE = 0.82
+FIGURE_SCALE = 0.15
+# A placed figure (1000 x 1400 px canvas at 0.15 in a 0.82 frame) stands 256 frame px tall; its
+# origin is the canvas centre, so a drop point sits half of that above the spot the feet land on.
+HALF_FIGURE = 1400 * FIGURE_SCALE / FRAME_SCALE / 2 / 100
+POINT_BOX = [2.2, 2.8]
+TRAY_Y = -7.8
+TRAY_LAYOUT = {  # pieces -> (x positions, badge size, collider radius)
+    4: ([-3.9, -1.3, 1.3, 3.9], 2.3, 1.0),
+    5: ([-4.2, -2.1, 0.0, 2.1, 4.2], 1.95, 0.9),
+}
+CHARACTER_PIECE_LAYER = 7
+PROP_PIECE_LAYER = 3
+FACES = ("angry", "confused", "happy", "idle", "sad")
+# Characters with a scene view of their own besides the faces.
+SCENE_VIEWS = {"Boy": "BoyView", "Girl": "GirlView"}
+# The level whose script asks the characters for faces needs its frames to touch them.
+FRAMES_WITH_BODIES = {3}
+
+
+class DataError(Exception):
+    pass
+
+
+def r(v):
+    return round(v, 4)
+
+
+def check_asset(rel, problems, what):
+    if not os.path.isfile(os.path.join(ASSETS, rel)):
+        problems.append("%s: %s is missing" % (what, rel))
+    return rel
+
+
+def arrow(name, at):
+    return {"name": name, "active": False, "position": at,
+            "components": [{"type": "SpriteRenderer", "sprite": "art/board/arrow.svg", "size": [0.7, 0.875], "sortingOrder": 6}]}
+
+
+def story_frame(n, index, frame, problems):
+    name = "Frame%d" % (index + 1)
+    points = frame.get("points") or {}
+    if not points:
+        problems.append("level %d: %s has no drop points" % (n, name))
+    view = {"type": "FrameView3Character"}
+    children = []
+    for point in sorted(points):
+        if point not in ("1", "2", "3"):
+            problems.append("level %d: %s has a drop point named %r (1, 2 or 3)" % (n, name, point))
+            continue
+        px, py = points[point]
+        at = [r((px - 500) / 100.0), r((380 - py) / 100.0 + HALF_FIGURE)]
+        view["point" + point] = "%s/%s" % (name, point)
+        children.append({"name": point, "position": at,
+                         "components": [{"type": "BoxCollider2D", "size": POINT_BOX},
+                                        {"type": "PointView", "arrow": "%s/Arrow%s" % (name, point), "yValue": 0.5}]})
+        children.append(arrow("Arrow" + point, [at[0], r(at[1] + 1.0)]))
+    view.update({"image": name + "/Indicator", "tick": "art/board/tick.svg", "cross": "art/board/cross.svg"})
+    children.append({"name": "Indicator", "active": False, "position": [3.9, 2.75], "scale": 0.7,
+                     "components": [{"type": "SpriteRenderer", "sprite": "art/board/tick.svg", "size": [1.4, 1.4], "sortingOrder": 5}]})
+    components = [{"type": "SpriteRenderer", "sprite": check_asset("art/level%d/%s" % (n, frame["picture"]), problems, "level %d" % n),
+                   "sortingOrder": 0}]
+    if n in FRAMES_WITH_BODIES:
+        components.append({"type": "BoxCollider2D", "size": [10.0, 7.6]})
+    components.append(view)
+    return {"name": name, "position": list(FRAME_POSITIONS[index]), "scale": FRAME_SCALE,
+            "components": components, "children": children}
+
+
+def tray(n, level, problems):
+    names = level["tray"]
+    if len(names) not in TRAY_LAYOUT:
+        problems.append("level %d: the tray holds %d pieces (4 or 5)" % (n, len(names)))
+        return {"name": "Tray"}
+    xs, size, radius = TRAY_LAYOUT[len(names)]
+    pieces = []
+    for x, name in zip(xs, names):
+        if name in level["characters"]:
+            layer, folder = CHARACTER_PIECE_LAYER, "characters/%s" % name
+        elif name in level["props"]:
+            layer, folder = PROP_PIECE_LAYER, "props/%s" % name
+        else:
+            problems.append("level %d: tray piece %s is neither a character nor a prop of the level" % (n, name))
+            continue
+        pieces.append({"name": name, "layer": layer, "position": [x, 0.05],
+                       "components": [{"type": "SpriteRenderer", "sprite": check_asset("art/%s/tray.svg" % folder, problems, name),
+                                       "size": [size, size], "sortingOrder": 6},
+                                      {"type": "CircleCollider2D", "radius": radius},
+                                      {"type": "PickupView"}]})
+    return {"name": "Tray", "position": [0, TRAY_Y],
+            "components": [{"type": "SpriteRenderer", "sprite": "art/board/tray.svg", "sortingOrder": 1}],
+            "children": pieces}
+
+
+def level_template(n, level, problems):
+    script = {"type": "LevelView%d" % n, "frame1": "Frame1", "frame2": "Frame2"}
+    for field, picture in level["pictures"].items():
+        script[field] = check_asset("art/level%d/%s" % (n, picture), problems, "level %d" % n)
+    script["finish512"] = check_asset("art/level%d/%s" % (n, level["finish512"]), problems, "level %d" % n)
+    if len(level["frames"]) != 2:
+        problems.append("level %d: %d story frames (2)" % (n, len(level["frames"])))
+    frames = [story_frame(n, i, f, problems) for i, f in enumerate(level["frames"][:2])]
+    return {"name": "Level%d" % n, "components": [script], "children": frames + [tray(n, level, problems)]}
+
+
+def character_template(name, layer, problems):
+    faces = {face: check_asset("art/characters/%s/%s.svg" % (name, face), problems, name) for face in FACES}
+    view = {"type": "PlayerView"}
+    view.update(faces)
+    view.update({"emoji": "Emoji", "heartShape": "art/board/bubble_heart.svg",
+                 "heartBrokenShape": "art/board/bubble_broken_heart.svg",
+                 "questionShape": "art/board/bubble_question.svg", "thunderShape": "art/board/bubble_thunder.svg"})
+    components = [{"type": "SpriteRenderer", "sprite": faces["idle"], "sortingOrder": 2},
+                  {"type": "BoxCollider2D", "size": [7, 13]}, view]
+    if name in SCENE_VIEWS:
+        scene_view = {"type": SCENE_VIEWS[name], "sprite": ""}
+        scene_view.update(faces)
+        components.append(scene_view)
+    return {"name": name, "layer": layer, "scale": FIGURE_SCALE, "components": components,
+            "children": [{"name": "Emoji", "active": False, "position": [3.2, 7.5],
+                          "components": [{"type": "SpriteRenderer", "sprite": "art/board/bubble_heart.svg",
+                                          "size": [10, 10], "sortingOrder": 4}]}]}
+
+
+def prop_template(name, prop, problems):
+    w, h = prop["box"]
+    # The collider covers the drawn prop, which rests on the canvas's bottom edge.
+    offset = [0.0, r((h - 1400) / 200.0)]
+    return {"name": name, "layer": prop["layer"], "scale": FIGURE_SCALE,
+            "components": [{"type": "SpriteRenderer", "sprite": check_asset("art/props/%s/prop.svg" % name, problems, name),
+                            "sortingOrder": 2},
+                           {"type": "BoxCollider2D", "size": [r(w / 100.0), r(h / 100.0)], "offset": offset},
+                           {"type": "ObjectView"}]}
+
+
+def write_json(rel, data, indent):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=indent)
+        f.write("\n")
+
+
+def update_game_scene(levels, characters, props):
+    path = os.path.join(ASSETS, "scenes", "game.json")
+    with open(path) as f:
+        scene = json.load(f)
+    found = set()
+
+    def visit(obj):
+        for c in obj.get("components", []):
+            if c["type"] == "LevelController":
+                c["levels"] = levels
+                found.add("LevelController")
+            elif c["type"] == "ImageList":
+                c["characters"] = characters
+                c["objects"] = props
+                found.add("ImageList")
+        for child in obj.get("children", []):
+            visit(child)
+
+    for obj in scene["objects"]:
+        visit(obj)
+    if found != {"LevelController", "ImageList"}:
+        raise DataError("assets/scenes/game.json: no %s" % " or ".join(sorted({"LevelController", "ImageList"} - found)))
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=2)
+        f.write("\n")
+
+
+def main(argv):
+    partial = "--partial" in argv
+    problems = []
+    layers = {}  # name -> (layer, first level)
+    characters, props = {}, {}
+    level_names = []
+    for n in LEVELS:
+        module = level_module(n)
+        if module is None or not hasattr(module, "LEVEL"):
+            if not partial:
+                problems.append("level %d: tools/art/level%d.py has no LEVEL data" % (n, n))
+            continue
+        level = module.LEVEL
+        for name, layer in list(level["characters"].items()) + [(k, v["layer"]) for k, v in level["props"].items()]:
+            if name in layers and layers[name][0] != layer:
+                problems.append("%s has layer %d in level %d but %d in level %d" % (name, layer, n, *layers[name]))
+            layers.setdefault(name, (layer, n))
+        characters.update({k: v for k, v in level["characters"].items() if k not in characters})
+        props.update({k: v for k, v in level["props"].items() if k not in props})
+        write_json("templates/levels/Level%d.json" % n, level_template(n, level, problems), 1)
+        level_names.append("Level%d" % n)
+    for name, layer in characters.items():
+        write_json("templates/characters/%s.json" % name, character_template(name, layer, problems), 2)
+    for name, prop in props.items():
+        write_json("templates/props/%s.json" % name, prop_template(name, prop, problems), 2)
+    if problems:
+        for p in problems:
+            print("make_levels: " + p, file=sys.stderr)
+        return 1
+    update_game_scene(level_names, list(characters), list(props))
+    print("make_levels: %d levels, %d characters, %d props" % (len(level_names), len(characters), len(props)))
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except DataError as e:
+        print("make_levels: %s" % e, file=sys.stderr)
+        sys.exit(1)
