@@ -6,6 +6,7 @@
   assets/templates/characters/<Name>.json  every character of every level (five faces, emoji bubble)
   assets/templates/props/<Name>.json       every prop
   assets/scenes/game.json                  the level list and the character collection, in play order
+  docs/levels.md                           each level's tray and drop points, for script writers
 
 Standard library only. Run from the repository root after tools/make_art.py:
     python3 tools/make_levels.py [--partial]
@@ -196,12 +197,36 @@ def update_game_scene(levels, characters, props):
         f.write("\n")
 
 
+TITLES = {1: "First meet", 2: "Cheating Husband", 3: "Catch The Thief", 4: "Effective Banana Peel",
+          5: "Prison Escape", 6: "Zombie spidy", 7: "Scare The Virus", 8: "Save a Life", 9: "Saving a Girl",
+          10: "Dodge The Rain Water", 11: "Hide The LoveBirds", 12: "Prank The Bully", 13: "Make it Work"}
+
+
+def write_docs(levels):
+    o = ["# The levels", "",
+         "Written by tools/make_levels.py from the levels' data. Pieces are named as `drag` takes them",
+         "(docs/automation.md); the number after a piece is its object layer, the story role the level",
+         "scripts test. Each screenshot shows the level won.", "",
+         "| Level | Title | Tray (layer) | Frame 1 points | Frame 2 points | Won |",
+         "|---|---|---|---|---|---|"]
+    for n, level in levels:
+        layers = dict(level["characters"])
+        layers.update({k: v["layer"] for k, v in level["props"].items()})
+        tray = ", ".join("%s %d" % (name, layers[name]) for name in level["tray"])
+        points = [", ".join(sorted(f["points"])) for f in level["frames"]]
+        o.append("| %d | %s | %s | %s | %s | [picture](levels/level%d.png) |" % (
+            n, TITLES.get(n, ""), tray, points[0], points[1], n))
+    with open(os.path.join(ROOT, "docs", "levels.md"), "w") as f:
+        f.write("\n".join(o) + "\n")
+
+
 def main(argv):
     partial = "--partial" in argv
     problems = []
     layers = {}  # name -> (layer, first level)
     characters, props = {}, {}
     level_names = []
+    documented = []
     for n in LEVELS:
         module = level_module(n)
         if module is None or not hasattr(module, "LEVEL"):
@@ -217,6 +242,7 @@ def main(argv):
         props.update({k: v for k, v in level["props"].items() if k not in props})
         write_json("templates/levels/Level%d.json" % n, level_template(n, level, problems), 1)
         level_names.append("Level%d" % n)
+        documented.append((n, level))
     for name, layer in characters.items():
         write_json("templates/characters/%s.json" % name, character_template(name, layer, problems), 2)
     for name, prop in props.items():
@@ -226,6 +252,7 @@ def main(argv):
             print("make_levels: " + p, file=sys.stderr)
         return 1
     update_game_scene(level_names, list(characters), list(props))
+    write_docs(documented)
     print("make_levels: %d levels, %d characters, %d props" % (len(level_names), len(characters), len(props)))
     return 0
 

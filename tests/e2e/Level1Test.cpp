@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "e2e/RunGame.h"
+#include "e2e/GameRun.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,53 +11,7 @@
 
 namespace {
 
-using testsupport::RunGame;
-using testsupport::RunResult;
-
-const std::filesystem::path kScripts = std::filesystem::path(SF_ASSETS_DIR).parent_path() / "tests" / "e2e" / "scripts";
-
-// A fresh data folder whose stored settings skip the menu and start at level 1.
-std::filesystem::path FreshData(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "settings.json") << R"({"menu": 0, "LEVELS_KEY": 1})";
-    return dir;
-}
-
-// Plays a script against the game scene with this data folder.
-RunResult PlayGame(const std::filesystem::path& data, const std::filesystem::path& script) {
-    return RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
-}
-
-nlohmann::json StoredSettings(const std::filesystem::path& dir) {
-    std::ifstream in(dir / "settings.json");
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
-// The JSON lines a run printed with `dump`, in order.
-std::vector<nlohmann::json> Dumps(const std::string& output) {
-    std::vector<nlohmann::json> dumps;
-    size_t at = 0;
-    for (size_t end; (end = output.find('\n', at)) != std::string::npos; at = end + 1)
-        if (output[at] == '{') dumps.push_back(nlohmann::json::parse(output.substr(at, end - at)));
-    return dumps;
-}
-
-// One story frame of a dump: its occupants by point, its indicator, its matched flag and which
-// points show their arrow (none unless given).
-nlohmann::json Frame(const std::string& p1, const std::string& p2, const std::string& indicator, bool matched = false,
-                     nlohmann::json arrows = {{"1", false}, {"2", false}, {"3", false}}) {
-    return {{"points", {{"1", p1}, {"2", p2}, {"3", ""}}}, {"indicator", indicator}, {"matched", matched}, {"arrows", arrows}};
-}
-
-nlohmann::json Arrows(bool p1, bool p2) { return {{"1", p1}, {"2", p2}, {"3", false}}; }
+using namespace testsupport;
 
 TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
     const auto data = FreshData("sf_level1_win");
@@ -124,6 +78,7 @@ TEST(Level1Test, HomeShowsTheMenuAndReplayGoesStraightIntoTheNextLevel) {
     EXPECT_EQ(dumps[0]["settings"]["menu"], 1);
     EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 2);
     EXPECT_EQ(dumps[1]["page"], "GamePlay");
+    EXPECT_EQ(dumps[1]["level"]["name"], "Level2");
     EXPECT_EQ(dumps[2]["page"], "GamePlay");  // replay stores "menu" = 0: play starts after the reload
     EXPECT_EQ(dumps[2]["settings"]["menu"], 0);
     EXPECT_EQ(dumps[2]["settings"]["LEVELS_KEY"], 3);

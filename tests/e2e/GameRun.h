@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/RunGame.h"
+
+// Playing the real game headless from a script, with a data folder of its own.
+namespace testsupport {
+
+inline const std::filesystem::path kScripts = std::filesystem::path(SF_ASSETS_DIR).parent_path() / "tests" / "e2e" / "scripts";
+
+// A fresh data folder whose stored settings skip the menu and start at `level`.
+inline std::filesystem::path FreshData(const std::string& name, int level = 1) {
+    const auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "settings.json") << R"({"menu": 0, "LEVELS_KEY": )" << level << "}";
+    return dir;
+}
+
+// Plays a script against the game scene with this data folder.
+inline RunResult PlayGame(const std::filesystem::path& data, const std::filesystem::path& script) {
+    return RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
+}
+
+inline nlohmann::json StoredSettings(const std::filesystem::path& dir) {
+    std::ifstream in(dir / "settings.json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+inline size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The JSON lines a run printed with `dump`, in order.
+inline std::vector<nlohmann::json> Dumps(const std::string& output) {
+    std::vector<nlohmann::json> dumps;
+    size_t at = 0;
+    for (size_t end; (end = output.find('\n', at)) != std::string::npos; at = end + 1)
+        if (output[at] == '{') dumps.push_back(nlohmann::json::parse(output.substr(at, end - at)));
+    return dumps;
+}
+
+// One story frame of a dump: its occupants by point, its indicator, its matched flag and which
+// points show their arrow (none unless given).
+inline nlohmann::json Frame(const std::string& p1, const std::string& p2, const std::string& indicator, bool matched = false,
+                     nlohmann::json arrows = {{"1", false}, {"2", false}, {"3", false}}) {
+    return {{"points", {{"1", p1}, {"2", p2}, {"3", ""}}}, {"indicator", indicator}, {"matched", matched}, {"arrows", arrows}};
+}
+
+inline nlohmann::json Arrows(bool p1, bool p2) { return {{"1", p1}, {"2", p2}, {"3", false}}; }
+
+}  // namespace testsupport

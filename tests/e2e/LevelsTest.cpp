@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/GameRun.h"
+
+namespace {
+
+using namespace testsupport;
+
+// Every level won from a fresh start at its number, by its script (which also checks the level's
+// log lines): both frames ticked in the won state, the next level stored, the game-over page last.
+class LevelWinRunTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelWinRunTest, WinsFromAFreshStartAndStoresTheNextLevel) {
+    const int level = GetParam();
+    const auto data = FreshData("sf_level_win_" + std::to_string(level), level);
+    const RunResult run = PlayGame(data, kScripts / ("level" + std::to_string(level) + "_win.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 2u) << run.output;
+    const nlohmann::json& won = dumps[0];
+    EXPECT_EQ(won["page"], "GamePlay");
+    EXPECT_EQ(won["level"]["name"], "Level" + std::to_string(level));
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame + 1));
+        EXPECT_EQ(won["level"]["frames"][frame]["indicator"], "tick");
+        EXPECT_EQ(won["level"]["frames"][frame]["matched"], true);
+    }
+    EXPECT_EQ(dumps[1]["page"], "GameOver");
+    EXPECT_EQ(dumps[1]["settings"]["LEVELS_KEY"], level + 1);
+    EXPECT_EQ(StoredSettings(data).value("LEVELS_KEY", 0), level + 1);
+    std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelWinRunTest, ::testing::Range(2, 14),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// Writes a script for one run into the data folder.
+std::filesystem::path Script(const std::filesystem::path& data, const std::string& text) {
+    const auto path = data / "script.txt";
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(LevelsTest, LevelTwoWithTheWifeAtTheTableEndsInCrossesOnly) {
+    const auto data = FreshData("sf_level2_wife", 2);
+    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Husband 1 1\ndrag Wife 1 2\nwait 1\n"
+                                                      "expect-log with wife\ndump\n"
+                                                      "drag Wife 2 1\nwait 1\ndump\ntap 2 1\nwait 1\n"
+                                                      "drag Wife 2 1\nwait 3\ndump\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 3u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Husband", "Wife", "cross", true));
+    for (size_t i = 1; i < dumps.size(); ++i) {
+        SCOPED_TRACE("dump " + std::to_string(i));
+        EXPECT_EQ(dumps[i]["level"]["frames"][1]["indicator"], "cross");
+        EXPECT_EQ(dumps[i]["level"]["frames"][1]["matched"], false);
+        EXPECT_EQ(dumps[i]["page"], "GamePlay");
+        EXPECT_EQ(dumps[i]["settings"]["LEVELS_KEY"], 2);
+    }
+    EXPECT_EQ(Count(run.output, "story matched"), 0u) << run.output;
+    std::filesystem::remove_all(data);
+}
+
+TEST(LevelsTest, LevelTwoWithTheGirlfriendAtTheDoorIsNotTheStory) {
+    const auto data = FreshData("sf_level2_girlfriend", 2);
+    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Husband 1 1\ndrag Girlfriend 1 2\nwait 1\n"
+                                                      "expect-log with gf\ndrag Girlfriend 2 1\nwait 1\n"
+                                                      "expect-log story not matched\ndump\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 1u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["frames"][1]["indicator"], "cross");
+    EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 2);
+    std::filesystem::remove_all(data);
+}
+
+TEST(LevelsTest, LevelThreePoliceWaitInTheDarkUntilTheLightGoesOn) {
+    const auto data = FreshData("sf_level3_police_first", 3);
+    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Thief 1 1\ndrag Police 2 2\nwait 1\ndump\n"
+                                                      "drag LightSwitch 2 3\nwait 0.6\nexpect-log lightup the room\n"
+                                                      "dump\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 2u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["frames"][0]["indicator"], "tick");
+    EXPECT_EQ(dumps[0]["level"]["frames"][1]["indicator"], "hidden");
+    EXPECT_EQ(dumps[0]["level"]["frames"][1]["points"]["2"], "Police");
+    EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 3);
+    // The light, the arrest and the win in the same test.
+    EXPECT_EQ(dumps[1]["level"]["frames"][1]["indicator"], "tick");
+    EXPECT_EQ(dumps[1]["level"]["frames"][1]["matched"], true);
+    EXPECT_EQ(dumps[1]["settings"]["LEVELS_KEY"], 4);
+    std::filesystem::remove_all(data);
+}
+
+TEST(LevelsTest, LevelThreeWrongCharacterAtTheDoorLooksConfusedAndThePoliceLookAngry) {
+    const auto data = FreshData("sf_level3_faces", 3);
+    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Grandma 1 1\nwait 1.2\ndump\n"
+                                                      "tap 1 1\nwait 1\ndrag Thief 1 1\nwait 1\n"
+                                                      "drag LightSwitch 2 3\nwait 1\ndrag Police 2 2\nwait 1.2\ndump\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 2u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["frames"][0]["indicator"], "cross");
+    EXPECT_EQ(dumps[0]["level"]["faces"][0]["1"], "confused");
+    EXPECT_EQ(dumps[1]["level"]["frames"][1]["matched"], true);
+    EXPECT_EQ(dumps[1]["level"]["faces"][1]["2"], "angry");
+    std::filesystem::remove_all(data);
+}
+
+// A piece the level keeps off a drop point: gone after the drop, and no cross.
+struct Vanish {
+    int level;
+    const char* piece;
+    int frame;
+    int point;
+};
+
+class LevelVanishRunTest : public ::testing::TestWithParam<Vanish> {};
+
+TEST_P(LevelVanishRunTest, WrongPieceVanishesWithoutACross) {
+    const Vanish& v = GetParam();
+    const auto data = FreshData("sf_level_vanish_" + std::to_string(v.level), v.level);
+    const std::string drop = "drag " + std::string(v.piece) + " " + std::to_string(v.frame) + " " + std::to_string(v.point);
+    const RunResult run = PlayGame(data, Script(data, "frames 3\n" + drop + "\nwait 1\ndump\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 1u) << run.output;
+    const nlohmann::json& frame = dumps[0]["level"]["frames"][v.frame - 1];
+    EXPECT_EQ(frame["points"][std::to_string(v.point)], "");
+    EXPECT_EQ(frame["indicator"], "hidden");
+    EXPECT_EQ(Count(run.output, "story not matched"), 0u) << run.output;
+    std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guarded, LevelVanishRunTest,
+                         ::testing::Values(Vanish{4, "StrayDog", 2, 2}, Vanish{6, "Teddy", 2, 2}, Vanish{7, "Cake", 2, 2},
+                                           Vanish{8, "Shark", 2, 2}, Vanish{9, "Hero", 2, 1},
+                                           Vanish{9, "PoliceDog", 2, 2}, Vanish{10, "Paper", 2, 1},
+                                           Vanish{11, "Girl", 2, 1}, Vanish{12, "Teacher", 1, 1},
+                                           Vanish{12, "Kid", 1, 2}, Vanish{12, "Ball", 2, 1}),
+                         [](const ::testing::TestParamInfo<Vanish>& info) {
+                             return "Level" + std::to_string(info.param.level) + info.param.piece;
+                         });
+
+TEST(LevelsTest, PastTheLastLevelOneOfTheThirteenIsPlayed) {
+    std::set<std::string> levels;
+    for (int i = 1; i <= 13; ++i) levels.insert("Level" + std::to_string(i));
+    const auto data = FreshData("sf_level_random", 14);
+    const RunResult run = PlayGame(data, Script(data, "frames 3\ndump\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 1u) << run.output;
+    EXPECT_EQ(dumps[0]["page"], "GamePlay");
+    EXPECT_EQ(levels.count(dumps[0]["level"].value("name", "")), 1u) << dumps[0].dump();
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
