@@ -23,6 +23,7 @@ for n in "${levels[@]}"; do
     printf '{"menu": 0, "LEVELS_KEY": %d}\n' "$n" > "$work/$n/settings.json"
     # The script marks the moment the level is won with "# won".
     sed "s|^# won\$|screenshot $PWD/docs/levels/level$n.png|" "tests/e2e/scripts/level${n}_win.txt" > "$work/$n/script.txt"
+    echo quit >> "$work/$n/script.txt"  # a window stays open after its script otherwise
     build/release/storyframes --scene game --data-dir "$work/$n" --script "$work/$n/script.txt" >"$work/$n/log.txt" 2>&1 ||
         { echo "level_screenshots: level $n failed:" >&2; cat "$work/$n/log.txt" >&2; exit 1; }
     echo "docs/levels/level$n.png"

@@ -206,7 +206,8 @@ def write_docs(levels):
     o = ["# The levels", "",
          "Written by tools/make_levels.py from the levels' data. Pieces are named as `drag` takes them",
          "(docs/automation.md); the number after a piece is its object layer, the story role the level",
-         "scripts test. Each screenshot shows the level won.", "",
+         "scripts test. Each picture shows the level won, taken in a game window by",
+         "tools/level_screenshots.sh from the level's win script (tests/e2e/scripts/levelN_win.txt).", "",
          "| Level | Title | Tray (layer) | Frame 1 points | Frame 2 points | Won |",
          "|---|---|---|---|---|---|"]
     for n, level in levels:
