@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,11 +126,14 @@ struct Vanish {
     int point;
 };
 
+void PrintTo(const Vanish& v, std::ostream* os) { *os << "level " << v.level << ", " << v.piece; }
+
 class LevelVanishRunTest : public ::testing::TestWithParam<Vanish> {};
 
 TEST_P(LevelVanishRunTest, WrongPieceVanishesWithoutACross) {
     const Vanish& v = GetParam();
-    const auto data = FreshData("sf_level_vanish_" + std::to_string(v.level), v.level);
+    // Runs may go in parallel: each needs a folder of its own.
+    const auto data = FreshData("sf_level_vanish_" + std::to_string(v.level) + "_" + v.piece, v.level);
     const std::string drop = "drag " + std::string(v.piece) + " " + std::to_string(v.frame) + " " + std::to_string(v.point);
     const RunResult run = PlayGame(data, Script(data, "frames 3\n" + drop + "\nwait 1\ndump\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
