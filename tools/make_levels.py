@@ -43,6 +43,26 @@ PROP_PIECE_LAYER = 3
 FACES = ("angry", "confused", "happy", "idle", "sad")
 # Characters with a scene view of their own besides the faces.
 SCENE_VIEWS = {"Boy": "BoyView", "Girl": "GirlView"}
+# Each story frame's caption, written in the panel's caption strip (top left, 17..540 x 17..92 px
+# of the art): short enough to fit it.
+CAPTIONS = {
+    1: ("At the park gate", "Later, on the bench"),
+    2: ("Dinner for two", "Meanwhile, at the door"),
+    3: ("Midnight, at the door", "Inside, in the dark"),
+    4: ("Down the high street", "The road ahead"),
+    5: ("Cell block C", "The prison wall"),
+    6: ("Bedtime reading", "Up on the ceiling"),
+    7: ("A quiet evening", "Over at the sink"),
+    8: ("A day at the sea", "Out in the waves"),
+    9: ("A dark alley", "Help is on the way"),
+    10: ("A rainy morning", "At the kerb"),
+    11: ("A walk in the park", "Her dad is coming!"),
+    12: ("Break time", "The classroom door"),
+    13: ("Movie night", "Behind the TV"),
+}
+CAPTION_AT = [-4.58, 3.26]  # the strip's left end, in frame units
+CAPTION_SIZE = 44           # pixels at the frames' scale of 0.82: about 36 on the reference screen
+CAPTION_MAX_CHARS = 22
 # The level whose script asks the characters for faces needs its frames to touch them.
 FRAMES_WITH_BODIES = {3}
 
@@ -85,6 +105,11 @@ def story_frame(n, index, frame, problems):
                                         {"type": "PointView", "arrow": "%s/Arrow%s" % (name, point), "yValue": 0.5}]})
         children.append(arrow("Arrow" + point, [at[0], r(at[1] + 1.0)]))
     view.update({"image": name + "/Indicator", "tick": "art/board/tick.svg", "cross": "art/board/cross.svg"})
+    caption = CAPTIONS.get(n, ("", ""))[index]
+    if not caption or len(caption) > CAPTION_MAX_CHARS:
+        problems.append("level %d: %s's caption %r is missing or longer than %d characters" % (n, name, caption, CAPTION_MAX_CHARS))
+    children.append({"name": "Caption", "position": CAPTION_AT,
+                     "components": [{"type": "WorldText", "text": caption, "fontSize": CAPTION_SIZE, "sortingOrder": 4}]})
     children.append({"name": "Indicator", "active": False, "position": [3.9, 2.75], "scale": 0.7,
                      "components": [{"type": "SpriteRenderer", "sprite": "art/board/tick.svg", "size": [1.4, 1.4], "sortingOrder": 5}]})
     components = [{"type": "SpriteRenderer", "sprite": check_asset("art/level%d/%s" % (n, frame["picture"]), problems, "level %d" % n),

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/services/Application.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tweens.h"
@@ -40,6 +41,7 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     RegisterAudioComponents(registry_);
     RegisterFxComponents(registry_);
     registry_.Register<SpriteRenderer>("SpriteRenderer");
+    registry_.Register<WorldText>("WorldText");
     settings_ = std::make_unique<Settings>(options_.dataDir);
     Settings::SetCurrent(settings_.get());
     input_ = std::make_unique<Input>();
