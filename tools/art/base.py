@@ -10,6 +10,8 @@ the bottom edge centred on x = 500; placed in a level they show at a uniform sca
 import math
 import os
 
+from .dashes import solid_dashes
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 INK = "#2b2b3a"
 
@@ -33,7 +35,7 @@ def write(rel, text):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        f.write(text)
+        f.write(solid_dashes(text))
 
 
 def tube(d, color, width, w=CW):
