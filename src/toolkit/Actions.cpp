@@ -27,4 +27,18 @@ platform::Sequence Actions::FadeTo(platform::Ref<platform::Image> image, float a
     }
 }
 
+platform::Sequence Actions::ZoomTo(platform::Ref<platform::GameObject> target, glm::vec3 scale, float duration) {
+    if (!target) co_return;
+    const glm::vec3 start = target->LocalScale();
+    float t = 0.0f;
+    while (t < 1.0f) {
+        platform::GameObject* object = target.Get();
+        if (object == nullptr) co_return;
+        t = duration > 0.0f ? t + object->GetEngine().GetTime().DeltaTime() / duration : 1.0f;
+        const float u = std::clamp(t, 0.0f, 1.0f);
+        object->SetLocalScale(u >= 1.0f ? scale : start + (scale - start) * u);
+        co_await platform::NextFrame();
+    }
+}
+
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/ui/Image.h"
@@ -14,6 +17,9 @@ public:
     // exactly, and the sequence ends at its next resumption. A duration of 0 or less goes straight to
     // the target. The sequence ends quietly if the image goes away.
     static platform::Sequence FadeTo(platform::Ref<platform::Image> image, float aValue, float duration);
+    // Scales the object's local scale to `scale` (all three components) over `duration` seconds,
+    // with the same steps as FadeTo.
+    static platform::Sequence ZoomTo(platform::Ref<platform::GameObject> target, glm::vec3 scale, float duration);
 };
 
 }  // namespace game

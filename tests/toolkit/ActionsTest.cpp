@@ -36,4 +36,19 @@ TEST(ActionsTest, FadeToWritesFromTheStartingFrameAndLandsExactlyOnTheThirteenth
     EXPECT_FALSE(fade.IsRunning());
 }
 
+TEST(ActionsTest, ZoomToScalesAllThreeAxesAndLandsOnTheTarget) {
+    platform::Engine engine{testsupport::HeadlessOptions()};
+    platform::GameObject& box = engine.GetScene().CreateObject("box");
+    auto& host = engine.GetScene().CreateObject("host").AddComponent<testsupport::Recorder>();
+    engine.RunFrame();
+    platform::SequenceHandle zoom = host.StartSequence(game::Actions::ZoomTo(box.Self(), {1.1f, 1.1f, 0.0f}, 0.2f));
+    // 1/12 of the way from (1, 1, 1) in the starting frame; z heads for 0 too.
+    EXPECT_NEAR(box.LocalScale().x, 1.0f + 0.1f / 12.0f, 1e-6f);
+    EXPECT_NEAR(box.LocalScale().z, 11.0f / 12.0f, 1e-6f);
+    engine.RunFrames(12);
+    EXPECT_EQ(box.LocalScale(), glm::vec3(1.1f, 1.1f, 0.0f));
+    engine.RunFrame();
+    EXPECT_FALSE(zoom.IsRunning());
+}
+
 }  // namespace
