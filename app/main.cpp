@@ -14,6 +14,7 @@
 
 #include "audio/AudioGameComponents.h"
 #include "board/BoardComponents.h"
+#include "core/CONSTANT.h"
 #include "core/CoreComponents.h"
 #include "levels/LevelComponents.h"
 #include "platform/Engine.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     options.silentAudio = headless;
 
     platform::Engine engine(options);
+    game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
     platform::RegisterSmokeComponents(engine.Registry());
     platform::RegisterDemoComponents(engine.Registry());
     game::RegisterCoreComponents(engine.Registry());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 namespace game {
 
 // Shared numbers and build settings. The layer names are historical: the level scripts compare
@@ -17,11 +20,17 @@ public:
 
     static constexpr const char* BEST_SCORE_KEY = "best_score_key";
 
-    // Build settings: the games-service leaderboard and the maker's pages.
-    static constexpr const char* LEADERBOARD_ID = "CgkIkestrovaSF0001";
-    static constexpr const char* FB_PAGE = "https://www.facebook.com/kestrova.games";
-    static constexpr const char* RATE_URL = "https://play.google.com/store/apps/details?id=com.kestrova.storyframes";
-    static constexpr const char* MORE = "https://play.google.com/store/apps/developer?id=Kestrova";
+    // Build settings: the games-service leaderboard and the maker's pages, read from the build's
+    // settings file (config/build_settings.json in the game's content) at start-up.
+    static inline std::string LEADERBOARD_ID;
+    static inline std::string FB_PAGE;
+    static inline std::string RATE_URL;
+    static inline std::string MORE;
+
+    static constexpr const char* BUILD_SETTINGS_FILE = "config/build_settings.json";
+    // Reads the build settings from `file`; a missing or unreadable file, or a missing or
+    // non-text entry, leaves that setting empty with one log line. Returns whether all were read.
+    static bool LoadBuildSettings(const std::filesystem::path& file);
 };
 
 }  // namespace game

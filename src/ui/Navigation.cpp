@@ -2,15 +2,57 @@
 
 #include <algorithm>
 
+#include "core/Controller.h"
+#include "core/GameController.h"
+#include "core/GlobalData.h"
+#include "incentives/IncentivePopUp.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/services/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "toolkit/Actions.h"
+#include "ui/PopUp.h"
+#include "ui/UI.h"
 
 namespace game {
 
 void Navigation::OnCreate() { Instance.Register(*this); }
+
+void Navigation::OnUpdate() {
+    if (GetEngine().GetInput().KeyDown("Escape")) Back();
+}
+
+void Navigation::Back() {
+    if (PopUp* popup = PopUp::Instance.Get(); popup != nullptr && popup->IsOpen()) {
+        popup->Close(nullptr);
+        return;
+    }
+    if (IncentivePopUp* incentive = IncentivePopUp::Instance.Get(); incentive != nullptr && incentive->IsOpen()) {
+        incentive->Close([](bool) {});
+        return;
+    }
+    const UI* ui = UI::Instance.Get();
+    if (ui != nullptr && ui->currentActivePage && ui->purchasePrefab &&
+        ui->currentActivePage->Name() == ui->purchasePrefab.Name()) {
+        LoadScene(0, true);
+        return;
+    }
+    if (GlobalData::isInGamePlay) {
+        if (Controller* controller = Controller::self.Get(); controller != nullptr && controller->gameController)
+            controller->gameController->DoPause();
+        return;
+    }
+    PopUp* popup = PopUp::Instance.Get();
+    if (popup == nullptr) {
+        platform::Log::Line("Navigation: there is no popup to ask before quitting; the back key does nothing");
+        return;
+    }
+    platform::Application& application = GetEngine().GetApplication();
+    popup->Open("", "ARE YOU SURE YOU WANT TO EXIT??", "YES", "NO", false,
+                [&application](bool) { application.Quit(); }, [](bool) {});
+}
 
 void Navigation::LoadScene(int level, bool isToAnimate) {
     if (isLoading) return;

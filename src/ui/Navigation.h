@@ -11,7 +11,7 @@
 namespace game {
 
 // Reloads the game scene behind a full-screen overlay that fades in before the load and out
-// after it.
+// after it, and answers the back key (Escape, which the Android back button sends).
 class Navigation final : public platform::Component {
 public:
     static inline platform::InstanceSlot<Navigation> Instance;
@@ -27,8 +27,12 @@ public:
     void LoadScene(int level, bool isToAnimate);
     // Fades the overlay out; for scenes that keep it up after loading.
     void EndLoad();
+    // The back key: closes an open popup first, leaves the shop page, does nothing during play
+    // and elsewhere asks before quitting.
+    void Back();
 
     void OnCreate() override;
+    void OnUpdate() override;
     void OnSceneLoaded() override;
 
     static void Fields(platform::FieldList<Navigation>& f) {

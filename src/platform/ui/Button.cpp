@@ -36,7 +36,10 @@ void Button::Click() {
         Log::Line("Button \"" + Object().Name() + "\" has no target for its message \"" + message + "\"");
         return;
     }
-    target->SendMessage(message);
+    if (argument.empty())
+        target->SendMessage(message);
+    else
+        target->SendMessage(message, std::any(argument));
 }
 
 }  // namespace platform

@@ -12,12 +12,14 @@ namespace platform {
 
 // A pressable area: the graphic on its object (usually an Image) is what takes the press. A click
 // is a press on the button released while still over it, with no scroll drag in between. Scene data
-// binds a click to a handler with `target` + `message` (sent with SendMessage); code adds listeners.
+// binds a click to a handler with `target` + `message` (sent with SendMessage, with `argument` as
+// a string when it is not empty: a level number, a name); code adds listeners.
 class Button final : public Component {
 public:
     bool interactable = true;
     Ref<GameObject> target;
     std::string message;
+    std::string argument;
     std::function<void()> onClick;
 
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -32,7 +34,7 @@ public:
     void OnStart() override;
 
     static void Fields(FieldList<Button>& f) {
-        f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message);
+        f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message).Add("argument", &Button::argument);
     }
 
 private:

@@ -25,7 +25,10 @@ namespace {
 class MessageRecorder : public Component {
 public:
     std::vector<std::string>* journal = nullptr;
-    void OnMessage(const std::string& name, const std::any&) override { journal->push_back("message " + name); }
+    void OnMessage(const std::string& name, const std::any& argument) override {
+        const std::string* text = std::any_cast<std::string>(&argument);
+        journal->push_back("message " + name + (text != nullptr ? " " + *text : ""));
+    }
 };
 
 class WorldPressRecorder : public Component {
@@ -112,6 +115,13 @@ TEST(ButtonClick, AClickRunsTheListenersThenSendsTheBoundMessageOnce) {
         c.play(s);
         EXPECT_THAT(s.journal, ElementsAre("onClick", "listener", "message OnPlay"));
     }
+}
+
+TEST(ButtonClick, AnArgumentGoesWithTheMessageAsText) {
+    ButtonScene s;
+    s.button->argument = "7";
+    s.Tap(kOnButton);
+    EXPECT_THAT(s.journal, ElementsAre("onClick", "listener", "message OnPlay 7"));
 }
 
 TEST(ButtonClick, TheClickComesWithTheRelease) {

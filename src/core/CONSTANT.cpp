@@ -1,0 +1,35 @@
+#include "core/CONSTANT.h"
+
+#include <fstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+
+namespace game {
+
+bool CONSTANT::LoadBuildSettings(const std::filesystem::path& file) {
+    const std::pair<const char*, std::string*> entries[] = {
+        {"LEADERBOARD_ID", &LEADERBOARD_ID}, {"FB_PAGE", &FB_PAGE}, {"RATE_URL", &RATE_URL}, {"MORE", &MORE}};
+    for (const auto& entry : entries) entry.second->clear();
+    std::ifstream in(file);
+    const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!data.is_object()) {
+        platform::Log::Line(file.string() + ": the build settings cannot be read; the maker's pages and the leaderboard are not set");
+        return false;
+    }
+    bool complete = true;
+    for (const auto& [key, value] : entries) {
+        const auto found = data.find(key);
+        if (found == data.end() || !found->is_string()) {
+            platform::Log::Line(file.string() + ": no text for \"" + key + "\"; it stays empty");
+            complete = false;
+            continue;
+        }
+        *value = found->get<std::string>();
+    }
+    return complete;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "ui/UIMessage.h"
+
+#include "platform/Engine.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kShowSeconds = 3.0f;
+
+}  // namespace
+
+void UIMessage::OnCreate() {
+    if (Instance.Get() == nullptr) Instance.Register(*this);
+}
+
+void UIMessage::Show(platform::GameObject& g) {
+    currentMessageOb_ = g.Self();
+    g.SetActive(true);
+    dt_ = 0.0f;
+    isShowing_ = true;
+}
+
+void UIMessage::OnUpdate() {
+    if (!isShowing_) return;
+    if (dt_ < 1.0f) {
+        dt_ += GetEngine().GetTime().DeltaTime() / kShowSeconds;
+        return;
+    }
+    isShowing_ = false;
+    if (currentMessageOb_) currentMessageOb_->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/CONSTANT.h"
+#include "platform/TempDir.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+using game::CONSTANT;
+
+TEST(ConstantTest, BuildSettingsComeFromTheBuildsFile) {
+    testsupport::TempDir dir{"build_settings"};
+    const auto file = dir.Path() / "build_settings.json";
+    struct Case {
+        const char* name;
+        const char* text;  // nullptr: no file
+        bool complete;
+        const char* fbPage;
+        const char* more;
+    };
+    for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m"})", true,
+                               "https://fb.example/p", "m"},
+                          Case{"one missing", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r"})", false, "f", ""},
+                          Case{"not text", R"({"LEADERBOARD_ID": "L", "FB_PAGE": 5, "RATE_URL": "r", "MORE": "m"})", false, "", "m"},
+                          Case{"broken", "{\"FB_PAGE\": ", false, "", ""},
+                          Case{"no file", nullptr, false, "", ""}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        if (c.text != nullptr) std::ofstream(file) << c.text;
+        platform::LogCapture log;
+        EXPECT_EQ(CONSTANT::LoadBuildSettings(file), c.complete);
+        EXPECT_EQ(CONSTANT::FB_PAGE, c.fbPage);
+        EXPECT_EQ(CONSTANT::MORE, c.more);
+        EXPECT_EQ(log.Entries().empty(), c.complete);
+    }
+}
+
+TEST(ConstantTest, TheGamesOwnBuildSettingsAreComplete) {
+    ASSERT_TRUE(CONSTANT::LoadBuildSettings(std::filesystem::path(SF_ASSETS_DIR) / CONSTANT::BUILD_SETTINGS_FILE));
+    EXPECT_EQ(CONSTANT::FB_PAGE.rfind("https://", 0), 0u);
+    EXPECT_FALSE(CONSTANT::LEADERBOARD_ID.empty());
+}
+
+}  // namespace
