@@ -2,6 +2,8 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "ui/Navigation.h"
+#include "ui/PopUp.h"
+#include "ui/UIMessage.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/UICategoryView.h"
@@ -19,6 +21,8 @@ void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIButton>("UIButton");
     registry.Register<UIPage>("UIPage");
     registry.Register<Navigation>("Navigation");
+    registry.Register<PopUp>("PopUp");
+    registry.Register<UIMessage>("UIMessage");
     registry.Register<UIMenu>("UIMenu");
     registry.Register<UIGamePlay>("UIGamePlay");
     registry.Register<UIGameOver>("UIGameOver");

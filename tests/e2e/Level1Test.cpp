@@ -57,7 +57,7 @@ TEST(Level1Test, TheGameStartsOnTheMenuWhenTheStoreSaysSo) {
     const auto data = FreshData("sf_level1_menu");
     std::ofstream(data / "settings.json") << R"({"menu": 1, "LEVELS_KEY": 1})";
     const auto script = data / "menu.txt";
-    std::ofstream(script) << "wait 1\ndump\nclick PlayButton\nwait 1.5\ndump\n";
+    std::ofstream(script) << "wait 1\ndump\nclick Play\nwait 1.5\ndump\n";
     const RunResult run = PlayGame(data, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t menu = run.output.find(R"("page":"Menu")");

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "core/GlobalData.h"
+#include "platform/data/AssetLibrary.h"
+#include "platform/input/Input.h"
+#include "ui/Navigation.h"
+#include "ui/PopUpFixture.h"
+#include "ui/UI.h"
+
+namespace {
+
+using game::GlobalData;
+using game::Navigation;
+
+// The back key over a popup, with the page manager showing a page of a given name.
+class NavigationBackTest : public popuptest::PopUpTest {
+protected:
+    NavigationBackTest() {
+        Navigation::Instance.Clear();
+        game::UI::Instance.Clear();
+        GlobalData::isInGamePlay = false;
+        navigation = &engine.GetScene().CreateObject("Navigation").AddComponent<Navigation>();
+        EXPECT_TRUE(engine.Assets().AddTemplate(nlohmann::json::parse(R"({"name": "Shop"})"), "t.json"));
+        ui = &engine.GetScene().CreateObject("UIManager").AddComponent<game::UI>();
+        ui->purchasePrefab = engine.Assets().FindTemplate("Shop");
+        engine.RunFrame();
+    }
+    ~NavigationBackTest() override {
+        GlobalData::isInGamePlay = false;
+        Navigation::Instance.Clear();
+        game::UI::Instance.Clear();
+    }
+    void ShowPage(const std::string& name) { ui->currentActivePage = engine.GetScene().CreateObject(name).Self(); }
+    void BackKey() {
+        engine.GetInput().InjectKeyDown("Escape");
+        engine.RunFrame();
+    }
+
+    Navigation* navigation = nullptr;
+    game::UI* ui = nullptr;
+};
+
+TEST_F(NavigationBackTest, OnTheMenuTheBackKeyAsksBeforeQuittingAndASecondPressClosesTheQuestion) {
+    ShowPage("Menu");
+    BackKey();
+    EXPECT_TRUE(CanvasOn());
+    EXPECT_EQ(popup->details->text, "ARE YOU SURE YOU WANT TO EXIT??");
+    EXPECT_EQ(popup->submitTextValue->text, "YES");
+    EXPECT_EQ(popup->cancelTextValue->text, "NO");
+    // Within the first 0.2 s the question does not count as open: a press opens it again.
+    BackKey();
+    EXPECT_FALSE(popup->IsOpen());
+    engine.RunFrames(14);
+    ASSERT_TRUE(popup->IsOpen());
+    BackKey();  // closes only the question
+    engine.RunFrames(30);
+    EXPECT_FALSE(CanvasOn());
+    EXPECT_FALSE(navigation->isLoading);
+    EXPECT_FALSE(engine.QuitRequested());
+}
+
+TEST_F(NavigationBackTest, YesQuitsAfterTheClosingAnimation) {
+    ShowPage("Menu");
+    BackKey();
+    engine.RunFrames(14);
+    popup->Submit();
+    engine.RunFrames(24);
+    EXPECT_FALSE(engine.QuitRequested());
+    engine.RunFrames(3);
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(NavigationBackTest, DuringPlayAndOnTheGameOverPageTheBackKeyDoesNothing) {
+    GlobalData::isInGamePlay = true;
+    for (const char* page : {"GamePlay", "GameOver"}) {
+        SCOPED_TRACE(page);
+        ShowPage(page);
+        BackKey();
+        engine.RunFrames(20);
+        EXPECT_FALSE(CanvasOn());
+        EXPECT_FALSE(navigation->isLoading);
+    }
+}
+
+TEST_F(NavigationBackTest, OnTheShopPageTheBackKeyReloadsTheGame) {
+    GlobalData::isInGamePlay = true;  // the shop wins over play
+    ShowPage("Shop");
+    BackKey();
+    EXPECT_TRUE(navigation->isLoading);
+    EXPECT_FALSE(CanvasOn());
+}
+
+}  // namespace
