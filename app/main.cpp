@@ -16,6 +16,7 @@
 #include "board/BoardComponents.h"
 #include "core/CONSTANT.h"
 #include "core/CoreComponents.h"
+#include "incentives/IncentiveComponents.h"
 #include "levels/LevelComponents.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptRunner.h"
@@ -27,6 +28,7 @@
 #include "platform/services/Application.h"
 #include "platform/smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
+#include "score/ScoreComponents.h"
 #include "platform/time/LaunchClock.h"
 #include "shop/ShopComponents.h"
 #include "toolkit/ToolkitComponents.h"
@@ -139,6 +141,8 @@ int main(int argc, char** argv) {
     game::RegisterBoardComponents(engine.Registry());
     game::RegisterLevelComponents(engine.Registry());
     game::RegisterShopComponents(engine.Registry());
+    game::RegisterScoreComponents(engine.Registry());
+    game::RegisterIncentiveComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));
     if (headless) {

@@ -54,6 +54,7 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     ui_ = std::make_unique<UiEventSystem>(*this);
     audio_ = std::make_unique<AudioDevice>(*this, options_.silentAudio);
     application_ = std::make_unique<Application>(*this);
+    Application::SetCurrent(application_.get());
     pointer_->SetUiHitTest([this](const glm::vec2& screen) { return renderer_->UiBlocksPointer(screen); });
     scene_ = std::make_unique<Scene>(*this);
 }

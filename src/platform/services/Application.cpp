@@ -7,7 +7,24 @@
 
 namespace platform {
 
+namespace {
+
+Application*& CurrentSlot() {
+    static Application* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
 Application::Application(Engine& engine) : engine_(engine) {}
+
+Application::~Application() {
+    if (Current() == this) SetCurrent(nullptr);
+}
+
+Application* Application::Current() { return CurrentSlot(); }
+
+void Application::SetCurrent(Application* application) { CurrentSlot() = application; }
 
 void Application::Quit() { engine_.Quit(); }
 

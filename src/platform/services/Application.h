@@ -14,6 +14,9 @@ enum class RuntimePlatform { Desktop, Android, IPhone };
 class Application {
 public:
     explicit Application(Engine& engine);
+    ~Application();  // stops being the current one
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     void Quit();
     // Opens the address in the user's browser. Returns false after one log line when it cannot.
@@ -31,6 +34,11 @@ public:
     // The device's local date and time. Tests may set a clock of their own.
     std::tm LocalTime() const;
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+
+    // The services of the running engine, for the game's static services (an engine sets it while
+    // it lives). An instance being destroyed clears it if it is the current one.
+    static Application* Current();
+    static void SetCurrent(Application* application);  // nullptr clears
 
 private:
     Engine& engine_;

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
@@ -47,6 +49,26 @@ TEST(ApplicationTest, QuitOpenAndClock) {
 
     app.Quit();
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST(ApplicationTest, CurrentIsTheLiveEnginesAndClearsWithIt) {
+    EXPECT_EQ(Application::Current(), nullptr);
+    {
+        platform::Engine first{testsupport::HeadlessOptions()};
+        EXPECT_EQ(Application::Current(), &first.GetApplication());
+        {
+            platform::Engine second{testsupport::HeadlessOptions()};
+            EXPECT_EQ(Application::Current(), &second.GetApplication());
+        }
+        // The newer engine is gone; the older one is not made current again.
+        EXPECT_EQ(Application::Current(), nullptr);
+        Application::SetCurrent(&first.GetApplication());
+        first.GetApplication().SetClock([] { return std::time_t{1000}; });
+        const std::tm viaCurrent = Application::Current()->LocalTime();
+        std::tm copy = viaCurrent;
+        EXPECT_EQ(std::mktime(&copy), std::time_t{1000});
+    }
+    EXPECT_EQ(Application::Current(), nullptr);
 }
 
 }  // namespace
