@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "audio/SoundManager.h"
 #include "board/FrameView3Character.h"
+#include "incentives/IncentivePopUp.h"
 #include "board/PointView.h"
 #include "board/PickupView.h"
 #include "core/Controller.h"
@@ -12,6 +14,7 @@
 #include "levels/StoryScript.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
+#include "ui/PopUp.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -67,6 +70,44 @@ nlohmann::json Faces(const FrameView3Character* view) {
     return faces;
 }
 
+bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->ActiveInHierarchy(); }
+
+std::string Label(const platform::Ref<platform::GameObject>& button, const platform::Ref<platform::Text>& text) {
+    return Shown(button) && text ? text->text : "";
+}
+
+// The popups as a player sees them: whether they are up, open for the back key, and what they say.
+void DumpPopups(nlohmann::json& dump) {
+    if (const PopUp* popup = PopUp::Instance.Get()) {
+        dump["popup"] = {{"shown", popup->canvas && popup->canvas->Object().ActiveInHierarchy()},
+                         {"open", popup->IsOpen()},
+                         {"details", popup->details ? popup->details->text : ""},
+                         {"submit", Label(popup->submit, popup->submitTextValue)},
+                         {"cancel", Label(popup->cancel, popup->cancelTextValue)}};
+    }
+    if (const IncentivePopUp* incentive = IncentivePopUp::Instance.Get()) {
+        const bool shown = incentive->canvas && incentive->canvas->Object().ActiveInHierarchy();
+        dump["incentive"] = {{"shown", shown},
+                             {"open", incentive->IsOpen()},
+                             {"box", !shown ? "" : Shown(incentive->coinPopUpBox) ? "coin" : "message"},
+                             {"details", incentive->details ? incentive->details->text : ""}};
+    }
+}
+
+// The game's sounds that are playing, by the sound manager's names for them.
+void DumpSounds(nlohmann::json& dump) {
+    nlohmann::json playing = nlohmann::json::array();
+    if (const SoundManager* sound = SoundManager::Instance.Get()) {
+        const std::pair<const char*, const SoundManager::Source*> sources[] = {
+            {"button", &sound->button},           {"gameStartMusic", &sound->gameStartMusic},
+            {"gameplayBgSoung", &sound->gameplayBgSoung}, {"levelWin", &sound->levelWin},
+            {"matchedRight", &sound->matchedRight}, {"matchedWrong", &sound->matchedWrong}};
+        for (const auto& [name, source] : sources)
+            if (sound->IsAudioPlaying(*source)) playing.push_back(name);
+    }
+    dump["sounds"] = playing;
+}
+
 }  // namespace
 
 StoryScript* AutomationBridge::RunningLevel() {
@@ -97,6 +138,8 @@ void AutomationBridge::OnEnable() {
     hooks.dumpState = [](nlohmann::json& dump) {
         if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage)
             dump["page"] = ui->currentActivePage->Name();
+        DumpPopups(dump);
+        DumpSounds(dump);
         const StoryScript* level = RunningLevel();
         if (level == nullptr) return;
         dump["level"]["name"] = TemplateName(level->Object().Self());

@@ -138,6 +138,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     scene_->ClearForLoad();
     scene_->AdoptRoots(std::move(roots));
     sceneName_ = name;
+    ++sceneLoads_;
     scene_->NotifyAll(&Component::OnSceneLoaded);
     return true;
 }

@@ -58,6 +58,8 @@ public:
     void LoadScene(int buildIndex);
     void LoadScene(const std::string& name);
     bool LoadSceneNow(const std::string& name);
+    // How many scenes have been loaded since the engine started (the first one included).
+    int SceneLoads() const { return sceneLoads_; }
     const std::string& ActiveSceneName() const { return sceneName_; }
 
     // Application events: every active component hears them.
@@ -127,6 +129,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool quitRequested_ = false;
+    int sceneLoads_ = 0;
     int targetFrameRate_ = 60;
     uint64_t lastId_ = 0;
 };

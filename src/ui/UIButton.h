@@ -4,23 +4,49 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 
 // The handlers the pages' buttons are bound to. It keeps no state: each handler plays the click and
-// hands the work to the part of the game that owns it. Buttons reach it by message ("Play",
-// "Replay", "Home", "StartLevel" with an int).
+// hands the work to the part of the game that owns it. Buttons reach it by message, named like the
+// handler; "StartLevel" takes the level number, "DeactiveButton"/"DisableButton" the path of the
+// object to switch off and "UnlockItem" a bool, as the button's argument.
 class UIButton final : public platform::Component {
 public:
     void Play();
     void Replay();
     void StartLevel(int number);
     void Home();
+    void Back();
+    void OpenLevelSelection();
+    void PurchasePopUp();
+    void Settings();
+    void CloseSettingsButton();
+    void ToggleSound();
+    void GiveCoin();
+    void FreeGift();
+    void Hint();
+    void Revive();
+    void Like();
+    void PlayButtonSound() { Click(); }
+    void More() { Click(); }
+    void Rate() { Click(); }
+    void Rank() { Click(); }
+    void OpenFreeGiftPanel() { Click(); }
+    void OpenCharacterGiftPanel() { Click(); }
+    void NextLevel() {}
+    void ShowHome() {}
+    void UnlockItem(bool /*isBall*/) {}
+    void DeactiveButton(platform::GameObject& object) { object.SetActive(false); }
+    void DisableButton(platform::GameObject& object) { object.SetActive(false); }
 
     void OnMessage(const std::string& name, const std::any& argument) override;
 
 private:
     static void Click();
+    platform::Sequence HideHint();
 };
 
 }  // namespace game

@@ -1,31 +1,119 @@
+#include <any>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/CONSTANT.h"
 #include "core/Controller.h"
+#include "core/GlobalData.h"
 #include "platform/EngineFixture.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Application.h"
 #include "platform/storage/Settings.h"
 #include "ui/UIButton.h"
 
 namespace {
 
-TEST(UIButtonTest, StartLevelStoresTheLevelThenReplaysAndBadArgumentsAreLogged) {
-    game::Controller::self.Clear();
+// The button handlers on their own, with no pages or controllers around them.
+class UIButtonTest : public ::testing::Test {
+protected:
+    UIButtonTest() {
+        game::Controller::self.Clear();
+        game::GlobalData::arrowOn = false;
+        handlers = &engine.GetScene().CreateObject("Buttons").AddComponent<game::UIButton>();
+        engine.RunFrame();
+    }
+    ~UIButtonTest() override { game::GlobalData::arrowOn = false; }
+    void Send(const std::string& name, const std::any& argument = {}) { handlers->Object().SendMessage(name, argument); }
+    int Stored(const char* key) { return engine.GetSettings().GetInt(key); }
+
     platform::LogCapture log;
     platform::Engine engine{testsupport::HeadlessOptions()};
-    auto& handlers = engine.GetScene().CreateObject("Buttons").AddComponent<game::UIButton>();
-    engine.GetSettings().SetInt("menu", 1);
+    game::UIButton* handlers = nullptr;
+};
 
-    handlers.Object().SendMessage("StartLevel", 7);
-    EXPECT_EQ(engine.GetSettings().GetInt("LEVELS_KEY"), 7);
-    EXPECT_EQ(engine.GetSettings().GetInt("menu"), 0);  // the replay that follows goes straight into play
-    EXPECT_TRUE(log.Contains("UIButton: there is no game controller"));
-
-    handlers.Object().SendMessage("StartLevel", std::string("7"));
-    EXPECT_TRUE(log.Contains("UIButton: StartLevel needs a level number"));
-    handlers.Object().SendMessage("Home");
-    EXPECT_EQ(engine.GetSettings().GetInt("menu"), 1);
+TEST_F(UIButtonTest, StartLevelStoresTheLevelThenReplaysAndBadArgumentsAreLogged) {
+    struct Case {
+        const char* name;
+        std::any argument;
+        int stored;  // 0: nothing stored
+    };
+    for (const Case& c : {Case{"number", 7, 7}, Case{"text from a button", std::string("12"), 12},
+                          Case{"not a number", std::string("seven"), 0}, Case{"trailing junk", std::string("5x"), 0},
+                          Case{"nothing", std::any(), 0}}) {
+        SCOPED_TRACE(c.name);
+        engine.GetSettings().SetInt("LEVELS_KEY", 0);
+        engine.GetSettings().SetInt("menu", 1);
+        log.Clear();
+        Send("StartLevel", c.argument);
+        EXPECT_EQ(Stored("LEVELS_KEY"), c.stored);
+        EXPECT_EQ(Stored("menu"), c.stored != 0 ? 0 : 1);  // the replay that follows goes straight into play
+        EXPECT_EQ(log.Contains("UIButton: StartLevel needs a level number"), c.stored == 0);
+    }
+    Send("Home");
+    EXPECT_EQ(Stored("menu"), 1);
     EXPECT_TRUE(log.Contains("UIButton: there is no scene navigation"));
+}
+
+TEST_F(UIButtonTest, HintShowsTheArrowsForOneSecondFromTheFirstPress) {
+    Send("Hint");
+    EXPECT_TRUE(game::GlobalData::arrowOn);
+    engine.RunFrames(30);
+    Send("Hint");  // a second press does not make it last longer
+    engine.RunFrames(29);
+    EXPECT_TRUE(game::GlobalData::arrowOn);
+    engine.RunFrame();
+    EXPECT_FALSE(game::GlobalData::arrowOn);
+}
+
+TEST_F(UIButtonTest, CoinsArePaidAndTheGiftIsStamped) {
+    engine.GetApplication().SetClock([] {
+        std::tm t{};
+        t.tm_year = 2024 - 1900;
+        t.tm_mon = 2;
+        t.tm_mday = 5;
+        t.tm_hour = 7;
+        t.tm_min = 8;
+        t.tm_sec = 9;
+        t.tm_isdst = -1;
+        return std::mktime(&t);
+    });
+    engine.GetSettings().SetInt("VIRTUAL_CURRENCY", 30);
+    Send("GiveCoin");
+    EXPECT_EQ(Stored("VIRTUAL_CURRENCY"), 80);
+    EXPECT_FALSE(engine.GetSettings().HasKey("DAILY_OFFER_TIME"));
+    Send("FreeGift");
+    EXPECT_EQ(Stored("VIRTUAL_CURRENCY"), 105);
+    EXPECT_EQ(engine.GetSettings().GetString("DAILY_OFFER_TIME"), "2024_3_5_7_8_9");
+    EXPECT_EQ(Stored("FIRST_TIME_OFFER"), 1);
+    EXPECT_TRUE(log.Contains("UIButton: there is no incentive popup to announce the coins"));
+}
+
+TEST_F(UIButtonTest, LikeOpensTheMakersPageFromTheBuildSettings) {
+    std::vector<std::string> opened;
+    engine.GetApplication().SetUrlOpener([&opened](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    game::CONSTANT::FB_PAGE = "https://pages.example/kestrova";
+    Send("Like");
+    game::CONSTANT::FB_PAGE.clear();
+    Send("Like");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://pages.example/kestrova"});
+    EXPECT_TRUE(log.Contains("UIButton: the build settings name no page to open"));
+}
+
+TEST_F(UIButtonTest, DeactiveButtonSwitchesOffTheObjectAtThePathItIsGiven) {
+    platform::GameObject& panel = engine.GetScene().CreateObject("Panel");
+    platform::GameObject& inner = engine.GetScene().CreateObject("Inner", &panel);
+    Send("DeactiveButton", std::string("Panel/Inner"));
+    EXPECT_FALSE(inner.ActiveSelf());
+    Send("DisableButton", std::string("Panel"));
+    EXPECT_FALSE(panel.ActiveSelf());
+    Send("DeactiveButton", std::string("Nowhere"));
+    EXPECT_TRUE(log.Contains("UIButton: DeactiveButton needs the path of an object in the scene"));
 }
 
 }  // namespace

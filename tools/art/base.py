@@ -540,15 +540,19 @@ def board():
 
 
 # ---------------------------------------------------------------- ui
+def button_svg(w, h, top, shadow, light, round_=False):
+    """A rounded button with a 6 px bottom shadow and a light sheen."""
+    hh = h - 6
+    r = hh / 2.0 - 4 if round_ else min(48, hh / 2.0 - 4)
+    return svg(w, h, "\n".join([
+        '<rect x="4" y="10" width="%d" height="%d" rx="%g" fill="%s" %s/>' % (w - 8, hh - 8, r, shadow, st(6)),
+        '<rect x="4" y="4" width="%d" height="%d" rx="%g" fill="%s" %s/>' % (w - 8, hh - 8, r, top, st(6)),
+        '<rect x="%g" y="14" width="%g" height="%g" rx="%g" fill="%s" opacity="0.55"/>' % (
+            r * 0.6 + 8, w - 2 * (r * 0.6 + 8), hh * 0.22, hh * 0.11, light)]))
+
+
 def ui():
-    def button(w, h, top, shadow, light, round_=False):
-        hh = h - 6
-        r = hh / 2.0 - 4 if round_ else min(48, hh / 2.0 - 4)
-        return svg(w, h, "\n".join([
-            '<rect x="4" y="10" width="%d" height="%d" rx="%g" fill="%s" %s/>' % (w - 8, hh - 8, r, shadow, st(6)),
-            '<rect x="4" y="4" width="%d" height="%d" rx="%g" fill="%s" %s/>' % (w - 8, hh - 8, r, top, st(6)),
-            '<rect x="%g" y="14" width="%g" height="%g" rx="%g" fill="%s" opacity="0.55"/>' % (
-                r * 0.6 + 8, w - 2 * (r * 0.6 + 8), hh * 0.22, hh * 0.11, light)]))
+    button = button_svg
     write("ui/button_green.svg", button(480, 160, "#4cc85a", "#2e9a3e", "#ffffff"))
     write("ui/button_orange.svg", button(480, 160, "#ff9a2e", "#d66f10", "#ffffff"))
     write("ui/button_round.svg", button(160, 166, "#36b3ff", "#1f86cc", "#ffffff", True))
@@ -576,6 +580,52 @@ def ui():
             else:
                 o.append('<circle cx="%d" cy="%d" r="12" fill="#ffffff" opacity="0.28"/>' % (x, y))
     write("ui/background.svg", svg(1080, 1920, "\n".join(o)))
+    icons()
+
+
+def icons():
+    """White pictograms with a dark outline, 200 x 200, for the round buttons."""
+    W = "#ffffff"
+
+    def icon(name, body):
+        write("ui/icon_%s.svg" % name, svg(200, 200, body))
+
+    def both(d, width=16, fill="none"):
+        # a thick ink line under a white one, so the icon reads on any button colour
+        return ('<path d="%s" fill="%s" %s/>' % (d, fill, st(width + 14)) +
+                '<path d="%s" fill="%s" %s/>' % (d, W if fill != "none" else "none", st(width, W)))
+
+    speaker = '<path d="M40,78 L70,78 L108,46 L108,154 L70,122 L40,122 Z" fill="%s" %s/>' % (W, st(10))
+    icon("sound_on", speaker + both("M128,74 Q148,100 128,126", 12) + both("M146,56 Q180,100 146,144", 12))
+    icon("sound_off", speaker + both("M130,76 L172,124 M172,76 L130,124", 12))
+    icon("home", '<path d="M100,34 L168,96 L150,96 L150,160 L114,160 L114,120 L86,120 L86,160 L50,160 L50,96 L32,96 Z" fill="%s" %s/>' % (W, st(10)))
+    icon("replay", both("M150,100 A50,50 0 1 1 128,58", 18) +
+         '<polygon points="112,34 158,52 122,86" fill="%s" %s/>' % (W, st(8)))
+    icon("hint", '<path d="M100,30 C140,30 160,60 156,90 C152,116 128,124 124,148 L76,148 C72,124 48,116 44,90 C40,60 60,30 100,30 Z" fill="#ffe14d" %s/>' % st(10) +
+         '<rect x="76" y="150" width="48" height="22" rx="8" fill="%s" %s/>' % (W, st(8)) +
+         '<path d="M84,70 Q100,56 116,70" fill="none" %s/>' % st(8, W))
+    gear = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        gear.append('<rect x="88" y="22" width="24" height="40" rx="6" fill="%s" %s transform="rotate(%d,100,100)"/>' % (W, st(8), i * 45))
+    icon("settings", "\n".join(gear) + '<circle cx="100" cy="100" r="52" fill="%s" %s/>' % (W, st(10)) +
+         '<circle cx="100" cy="100" r="20" fill="#7c8ba1" %s/>' % st(8))
+    icon("like", '<path d="M52,92 L80,92 L80,166 L52,166 Z" fill="%s" %s/>' % (W, st(8)) +
+         '<path d="M86,92 L108,44 Q124,36 126,58 L120,86 L158,86 Q172,88 168,104 L156,154 Q152,166 138,166 L86,166 Z" fill="%s" %s/>' % (W, st(8)))
+    icon("gift", '<rect x="40" y="86" width="120" height="82" rx="10" fill="#ff6f91" %s/>' % st(10) +
+         '<rect x="32" y="62" width="136" height="34" rx="10" fill="#ff8fab" %s/>' % st(10) +
+         '<path d="M100,62 L100,168" %s/>' % st(18, "#ffe14d") +
+         '<path d="M100,62 C80,30 50,40 66,62 Z M100,62 C120,30 150,40 134,62 Z" fill="#ffe14d" %s/>' % st(8))
+    icon("close", both("M62,62 L138,138 M138,62 L62,138", 22))
+    grid = "".join('<rect x="%d" y="%d" width="42" height="42" rx="10" fill="%s" %s/>' % (38 + 62 * (i % 2) + 0, 38 + 62 * (i // 2), W, st(8))
+                   for i in range(4))
+    icon("levels", grid)
+    write("ui/button_round_green.svg", button_svg(160, 166, "#4cc85a", "#2e9a3e", "#ffffff", True))
+    write("ui/button_round_orange.svg", button_svg(160, 166, "#ff9a2e", "#d66f10", "#ffffff", True))
+    write("ui/level_card.svg", svg(300, 340, "\n".join([
+        '<rect x="6" y="18" width="288" height="316" rx="36" fill="#000000" opacity="0.18"/>',
+        '<rect x="6" y="6" width="288" height="316" rx="36" fill="#fff8ea" %s/>' % st(6),
+        '<rect x="24" y="24" width="252" height="252" rx="22" fill="#ffe3c4" stroke="#f4d9a8" stroke-width="4"/>'])))
 
 
 def characters():

@@ -291,6 +291,7 @@ ScriptRunner::Task ScriptRunner::MakeTask(const Command& c) {
             dump["time"] = engine_.GetTime().TimeSinceStart();
             dump["page"] = "";
             dump["settings"] = engine_.GetSettings().ToJson();
+            dump["sceneLoads"] = engine_.SceneLoads();
             if (engine_.Automation().dumpState) engine_.Automation().dumpState(dump);
             output_(dump.dump());
             return Result::Done;

@@ -97,4 +97,16 @@ TEST(SceneLoading, BuildSceneLeavesTheRunningSceneAlone) {
     EXPECT_EQ(roots[1]->GetComponent<AllFields>()->target.Get(), roots[0]->Find("Book"));
 }
 
+TEST(SceneLoading, OnlyLoadsThatHappenAreCounted) {
+    auto engine = MakeEngine("good");
+    EXPECT_EQ(engine->SceneLoads(), 0);
+    ASSERT_TRUE(engine->LoadSceneNow("room"));
+    EXPECT_FALSE(engine->LoadSceneNow("cellar"));  // no such scene: the room stays
+    EXPECT_EQ(engine->SceneLoads(), 1);
+    engine->LoadScene(0);
+    engine->LoadScene(0);  // asked twice in one frame: one load at its end
+    engine->RunFrame();
+    EXPECT_EQ(engine->SceneLoads(), 2);
+}
+
 }  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/GameRun.h"
+
+namespace {
+
+using namespace testsupport;
+
+// A data folder with these stored settings (the game starts on the menu unless "menu" is 0).
+std::filesystem::path DataWith(const std::string& name, const std::string& settings) {
+    const auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "settings.json") << settings;
+    return dir;
+}
+
+// Plays `script` from that folder; the dumps it printed, in order.
+std::vector<nlohmann::json> Play(const std::filesystem::path& data, const std::string& script, RunResult* out = nullptr) {
+    const auto path = data / "script.txt";
+    std::ofstream(path) << script;
+    const RunResult run = PlayGame(data, path);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (out != nullptr) *out = run;
+    return Dumps(run.output);
+}
+
+bool Sounds(const nlohmann::json& dump, const char* name) {
+    for (const auto& s : dump["sounds"])
+        if (s == name) return true;
+    return false;
+}
+
+const char* kWinLevel1 = "drag Boy 1 1\ndrag Girl 1 2\ndrag Boy 2 1\ndrag Girl 2 2\nwait 5\n";
+
+TEST(MenuFlowTest, PlayWinReplayGoesStraightIntoLevelTwoAndHomeBackToTheMenu) {
+    const auto data = DataWith("sf_menu_flow", "{}");
+    const auto dumps = Play(data, std::string("wait 1\ndump\nclick Play\nframes 3\ndump\n") + kWinLevel1 +
+                                      "dump\nclick Replay\nwait 2\ndump\nclick Home\nwait 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 5u);
+    EXPECT_EQ(dumps[0]["page"], "Menu");
+    EXPECT_EQ(dumps[1]["page"], "GamePlay");
+    EXPECT_EQ(dumps[1]["level"]["name"], "Level1");
+    EXPECT_EQ(dumps[2]["page"], "GameOver");
+    EXPECT_EQ(dumps[3]["page"], "GamePlay");
+    EXPECT_EQ(dumps[3]["level"]["name"], "Level2");
+    EXPECT_EQ(dumps[3]["settings"]["menu"], 0);
+    EXPECT_EQ(dumps[4]["page"], "Menu");
+    EXPECT_EQ(dumps[4]["settings"]["menu"], 1);
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, ALevelChosenFromTheSelectionIsStoredAndPlayed) {
+    const auto data = DataWith("sf_menu_levels", "{}");
+    const auto dumps = Play(data, "wait 1\nclick LevelSelect\nwait 0.2\nclick Level5\nwait 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 5);
+    EXPECT_EQ(dumps[0]["settings"]["menu"], 0);
+    EXPECT_EQ(dumps[0]["page"], "GamePlay");
+    EXPECT_EQ(dumps[0]["level"]["name"], "Level5");
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, TheBackKeyOnTheMenuAsksBeforeQuittingAndASecondPressCloses) {
+    const auto data = DataWith("sf_menu_back", "{}");
+    const auto dumps = Play(data, "wait 1\nkey Escape\nwait 0.3\ndump\nkey Escape\nwait 0.5\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["popup"],
+              (nlohmann::json{{"shown", true}, {"open", true}, {"details", "ARE YOU SURE YOU WANT TO EXIT??"},
+                              {"submit", "YES"}, {"cancel", "NO"}}));
+    EXPECT_EQ(dumps[1]["popup"]["shown"], false);
+    EXPECT_EQ(dumps[1]["page"], "Menu");
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, YesQuitsOnceTheQuestionHasClosed) {
+    const auto data = DataWith("sf_menu_quit", "{}");
+    RunResult run;
+    // The quit comes 0.4 s after the click: the first dump is taken, the later ones never are.
+    const auto dumps = Play(data, "wait 1\nkey Escape\nwait 0.3\nclick PopupSubmit\nwait 0.3\ndump\nwait 1\ndump\ndump\n", &run);
+    ASSERT_EQ(dumps.size(), 1u) << run.output;
+    EXPECT_EQ(dumps[0]["popup"]["shown"], true);
+    EXPECT_EQ(StoredSettings(data).value("menu", -1), 1);  // what the game stores on quitting
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, TheBackKeyDoesNothingInPlayAndOnTheGameOverPage) {
+    const auto data = DataWith("sf_menu_back_play", R"({"menu": 0, "LEVELS_KEY": 1})");
+    const auto dumps = Play(data, std::string("frames 3\nkey Escape\nwait 0.5\ndump\n") + kWinLevel1 +
+                                      "key Escape\nwait 0.5\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["page"], "GamePlay");
+    EXPECT_EQ(dumps[0]["popup"]["shown"], false);
+    EXPECT_EQ(dumps[1]["page"], "GameOver");
+    EXPECT_EQ(dumps[1]["popup"]["shown"], false);
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, HomePressedTwiceLoadsTheSceneOnce) {
+    const auto data = DataWith("sf_menu_home_twice", R"({"menu": 0, "LEVELS_KEY": 1})");
+    const auto dumps = Play(data, "frames 3\ndump\nclick Home\nclick Home\nwait 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[1]["sceneLoads"].get<int>(), dumps[0]["sceneLoads"].get<int>() + 1);
+    EXPECT_EQ(dumps[1]["page"], "Menu");
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, TheSoundButtonStoresTheSwitchAndClicksOnlyWhenTurnedOn) {
+    const auto data = DataWith("sf_menu_sound", "{}");
+    const auto dumps = Play(data, "wait 1\ndump\nclick Settings\nwait 1\nclick Sound\nframes 1\ndump\nwait 1\nclick Sound\nframes 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_TRUE(Sounds(dumps[0], "gameStartMusic"));
+    EXPECT_EQ(dumps[1]["settings"]["isSound"], 1);  // stored inverted: 1 is off
+    EXPECT_FALSE(Sounds(dumps[1], "button"));
+    EXPECT_FALSE(Sounds(dumps[1], "gameStartMusic"));
+    EXPECT_EQ(dumps[2]["settings"]["isSound"], 0);
+    EXPECT_TRUE(Sounds(dumps[2], "button"));
+    EXPECT_TRUE(Sounds(dumps[2], "gameStartMusic"));
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, TheHintShowsTheArrowsForOneSecond) {
+    const auto data = DataWith("sf_menu_hint", R"({"menu": 0, "LEVELS_KEY": 1})");
+    const auto dumps = Play(data, "frames 3\nclick Hint\nframes 1\ndump\nwait 0.9\ndump\nwait 0.2\ndump\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dumps[i]["level"]["frames"][0]["arrows"], Arrows(true, true));
+        EXPECT_EQ(dumps[i]["level"]["frames"][1]["arrows"], Arrows(true, true));
+    }
+    EXPECT_EQ(dumps[2]["level"]["frames"][0]["arrows"], Arrows(false, false));
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, FreeGiftAndGiveCoinPayCoinsAndAnnounceThem) {
+    const auto data = DataWith("sf_menu_gifts", R"({"VIRTUAL_CURRENCY": 10})");
+    const auto dumps = Play(data, "wait 1\nclick Settings\nwait 1\nclick FreeGift\nwait 0.5\ndump\nclick IncentiveOk\nwait 0.5\ndump\n"
+                                  "click GiveCoin\nwait 0.5\ndump\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["settings"]["VIRTUAL_CURRENCY"], 35);
+    EXPECT_EQ(dumps[0]["settings"]["FIRST_TIME_OFFER"], 1);
+    const std::string stamp = dumps[0]["settings"].value("DAILY_OFFER_TIME", "");
+    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(20\d\d_[1-9]\d?_[1-9]\d?_(0|[1-9]\d?)_(0|[1-9]\d?)_(0|[1-9]\d?))"))) << stamp;
+    EXPECT_EQ(dumps[0]["incentive"]["box"], "message");
+    EXPECT_EQ(dumps[0]["incentive"]["details"], "25 COINS!");
+    EXPECT_EQ(dumps[1]["incentive"]["shown"], false);
+    EXPECT_EQ(dumps[2]["settings"]["VIRTUAL_CURRENCY"], 85);
+    EXPECT_EQ(dumps[2]["incentive"]["details"], "50 COINS!");
+    EXPECT_EQ(dumps[2]["settings"].value("DAILY_OFFER_TIME", ""), stamp);  // give coin stamps nothing
+    std::filesystem::remove_all(data);
+}
+
+TEST(MenuFlowTest, TheCKeyOpensTheCoinBoxAndTheBackKeyClosesIt) {
+    const auto data = DataWith("sf_menu_coinbox", "{}");
+    const auto dumps = Play(data, "wait 1\nkey C\nwait 0.5\ndump\nkey Escape\nwait 0.6\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["incentive"]["shown"], true);
+    EXPECT_EQ(dumps[0]["incentive"]["open"], true);
+    EXPECT_EQ(dumps[0]["incentive"]["box"], "coin");
+    EXPECT_EQ(dumps[1]["incentive"]["shown"], false);
+    EXPECT_EQ(dumps[1]["popup"]["shown"], false);  // the back key closed the popup, nothing more
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Writes the game's pages and popups:
+
+  assets/templates/pages/Menu.json, GamePlay.json, GameOver.json   the three pages
+  assets/scenes/game.json                                          the opening menu (a copy of the
+      menu page), the level selection, the message popup and the incentive popup, and the
+      scene-wide score, incentive and message services
+
+Standard library only. Run from the repository root:  python3 tools/make_pages.py
+Button objects are named as players' scripts click them (docs/automation.md).
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+INK = "#3B2A1A"
+SOFT = "#6B5643"
+WHITE = "#FFFFFF"
+LEVELS = 13
+
+
+# ---------------------------------------------------------------- building blocks
+def rect(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
+
+
+def full():
+    return rect((0, 0), (1, 1), (0, 0), (0, 0))
+
+
+def centred(pos, size):
+    return rect((0.5, 0.5), (0.5, 0.5), pos, size)
+
+
+def node(name, components, children=(), active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    o["components"] = components
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(sprite=None, color=None, raycast=None, preserve=False):
+    c = {"type": "Image"}
+    if sprite is not None:
+        c["sprite"] = sprite
+    if color is not None:
+        c["color"] = color
+    if raycast is not None:
+        c["raycastTarget"] = raycast
+    if preserve:
+        c["preserveAspect"] = True
+    return c
+
+
+def text(value, size, color=INK, alignment=4, wrap=False):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment, "bold": True}
+    if wrap:
+        c["wrap"] = True
+    return c
+
+
+def label(value, size=64, color=WHITE):
+    return node("Label", [rect((0, 0), (1, 1), (0, 6), (0, 0)), text(value, size, color)])
+
+
+def button(name, place, sprite, message, target, caption=None, caption_size=64, icon=None, argument=None):
+    b = {"type": "Button", "target": target, "message": message}
+    if argument is not None:
+        b["argument"] = argument
+    children = []
+    if icon:
+        picture = icon if icon.endswith(".svg") else "art/ui/icon_%s.svg" % icon
+        children.append(node("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 4), (86, 86)), image(picture, preserve=True)]))
+    if caption:
+        children.append(label(caption, caption_size))
+    return node(name, [place, image(sprite), b], children)
+
+
+def round_button(name, place, message, target, icon, sprite="art/ui/button_round.svg", argument=None):
+    return button(name, place, sprite, message, target, icon=icon, argument=argument)
+
+
+def captioned_round(name, pos, message, target, icon, caption, sprite):
+    """A round icon button with its caption under it."""
+    return node(name + "Group", [centred(pos, (240, 210))], [
+        round_button(name, rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), message, target, icon, sprite),
+        node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text(caption, 40, INK)])])
+
+
+def coins(path):
+    return node("Coins", [rect((0, 1), (0, 1), (40, -40), (260, 110), (0, 1)),
+                          {"type": "UIGamePlayCurrency", "currencyText": path("Coins/Amount")}], [
+        node("Icon", [rect((0, 0.5), (0, 0.5), (0, 0), (96, 96), (0, 0.5)), image("art/ui/coin.svg", preserve=True)]),
+        node("Amount", [rect((0, 0), (1, 1), (56, 0), (-112, 0)), text("0", 60, INK, alignment=3)])])
+
+
+def backdrop():
+    # Black, see-through until the popup fades it in; it takes the presses meant for the page below.
+    return node("Backdrop", [full(), image(color="#00000000", raycast=True)])
+
+
+def in_template(_):
+    return lambda p: p
+
+
+def in_scene(prefix):
+    return lambda p: prefix + "/" + p if p else prefix
+
+
+# ---------------------------------------------------------------- pages
+def menu(path):
+    root = path("")
+    panel = "SettingsPanel/Box"
+    return node("Menu", [
+        full(),
+        {"type": "UIMenu", "settingspanel": path("SettingsPanel"), "playButton": path("Play")},
+        {"type": "UIButton"},
+        {"type": "UISound", "soundOnSprite": "art/ui/icon_sound_on.svg", "soundOffSprite": "art/ui/icon_sound_off.svg",
+         "soundImage": path(panel + "/SoundGroup/Sound/Icon")},
+    ], [
+        node("Background", [full(), image("art/ui/background.svg")]),
+        node("Title", [rect((0, 1), (1, 1), (0, -200), (-80, 200), (0.5, 1)), text("Story Frames", 130)]),
+        node("Subtitle", [rect((0, 1), (1, 1), (0, -400), (-120, 100), (0.5, 1)), text("Finish the comic strip!", 60, SOFT)]),
+        node("Showcase", [centred((0, 140), (600, 600)), image("art/ui/panel.svg")], [
+            node("Picture", [centred((0, 0), (520, 520)), image("art/level1/finish512.svg", preserve=True)])]),
+        button("Play", rect((0.5, 0), (0.5, 0), (0, 520), (560, 190)), "art/ui/button_green.svg", "Play", root, "PLAY", 84),
+        button("LevelSelect", rect((0.5, 0), (0.5, 0), (0, 300), (480, 160)), "art/ui/button_orange.svg",
+               "OpenLevelSelection", root, "LEVELS", 64),
+        round_button("Settings", rect((1, 1), (1, 1), (-90, -40), (130, 130), (0.5, 1)), "Settings", root, "settings"),
+        coins(path),
+        node("SettingsPanel", [full()], [
+            node("Box", [centred((0, 60), (660, 760)), image("art/ui/panel.svg")], [
+                node("Heading", [rect((0, 1), (1, 1), (0, -60), (0, 100), (0.5, 1)), text("SETTINGS", 72)]),
+                captioned_round("Sound", (-150, 90), "ToggleSound", root, "sound_on", "SOUND", "art/ui/button_round.svg"),
+                captioned_round("Like", (150, 90), "Like", root, "like", "LIKE", "art/ui/button_round.svg"),
+                captioned_round("FreeGift", (-150, -190), "FreeGift", root, "gift", "FREE GIFT", "art/ui/button_round_green.svg"),
+                captioned_round("GiveCoin", (150, -190), "GiveCoin", root, "art/ui/coin.svg", "COINS", "art/ui/button_round_orange.svg"),
+                round_button("CloseSettings", rect((1, 1), (1, 1), (-10, 30), (110, 110), (0.5, 0.5)), "CloseSettingsButton",
+                             root, "close", "art/ui/button_round_orange.svg"),
+            ]),
+        ], active=False),
+    ])
+
+
+def game_play():
+    return node("GamePlay", [full(), {"type": "UIGamePlay", "title": "Title"}, {"type": "UIButton"}], [
+        node("Title", [rect((0, 1), (1, 1), (0, -40), (-460, 130), (0.5, 1)), text("", 62, INK, wrap=True)]),
+        round_button("Replay", rect((1, 1), (1, 1), (-80, -40), (120, 120), (0.5, 1)), "Replay", "", "replay"),
+        # In the gap between the lower frame and the tray.
+        round_button("Home", rect((0, 0), (0, 0), (80, 410), (110, 110)), "Home", "", "home", "art/ui/button_round_orange.svg"),
+        round_button("Hint", rect((1, 0), (1, 0), (-80, 410), (110, 110)), "Hint", "", "hint", "art/ui/button_round_green.svg"),
+        coins(lambda p: p),
+    ])
+
+
+def game_over():
+    return node("GameOver", [full(), {"type": "UIGameOver", "title": "Title", "image": "Frame/Picture",
+                                      "retryButton": "Replay", "nextButton": "Home"}, {"type": "UIButton"}], [
+        node("Background", [full(), image("art/ui/background.svg")]),
+        node("Done", [rect((0, 1), (1, 1), (0, -200), (-80, 160), (0.5, 1)), text("Well done!", 110)]),
+        node("Title", [rect((0, 1), (1, 1), (0, -380), (-80, 120), (0.5, 1)), text("", 80, SOFT)]),
+        node("Frame", [centred((0, 80), (760, 760)), image("art/ui/panel.svg")], [
+            node("Picture", [centred((0, 0), (640, 640)), image("")])]),
+        button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
+        button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
+        coins(lambda p: p),
+    ])
+
+
+# ---------------------------------------------------------------- scene objects
+def level_selection(prefix):
+    me = prefix + "/LevelSelection"
+    cards = []
+    for n in range(1, LEVELS + 1):
+        col, row = (n - 1) % 4, (n - 1) // 4
+        x = -390 + 260 * col
+        y = 560 - 330 * row
+        cards.append(node("Level%d" % n, [centred((x, y), (240, 272)), image("art/ui/level_card.svg"),
+                                           {"type": "Button", "target": me, "message": "StartLevel", "argument": str(n)}], [
+            node("Thumbnail", [rect((0.5, 1), (0.5, 1), (0, -18), (202, 202), (0.5, 1)),
+                               image("art/level%d/finish512.svg" % n, preserve=True)]),
+            node("Number", [rect((0, 0), (1, 0), (0, 8), (0, 56), (0.5, 0)), text(str(n), 48)])]))
+    return node("LevelCanvas", [{"type": "Canvas", "sortingOrder": 5}], [
+        node("LevelSelection", [full(), {"type": "UIButton"}], [
+            node("Background", [full(), image("art/ui/background.svg", raycast=True)]),
+            node("Heading", [rect((0, 1), (1, 1), (0, -60), (-300, 140), (0.5, 1)), text("CHOOSE A LEVEL", 76)]),
+            round_button("CloseLevels", rect((0, 1), (0, 1), (90, -50), (120, 120), (0.5, 1)), "DeactiveButton", me, "close",
+                         "art/ui/button_round_orange.svg", argument=me),
+        ] + cards, active=False)])
+
+
+def message_popup():
+    me = "Popup"
+    canvas = me + "/PopupCanvas"
+    box = canvas + "/Box"
+    return node(me, [{"type": "PopUp", "canvas": canvas, "panel": canvas + "/Backdrop", "popUpBox": box,
+                      "revivePopUp": canvas + "/Revive", "reviveSliceImage": canvas + "/Revive/Slice",
+                      "submit": box + "/PopupSubmit", "cancel": box + "/PopupCancel",
+                      "submitTextValue": box + "/PopupSubmit/Label", "cancelTextValue": box + "/PopupCancel/Label",
+                      "details": box + "/Details"}], [
+        node("PopupCanvas", [{"type": "Canvas", "sortingOrder": 30}], [
+            backdrop(),
+            node("Box", [centred((0, 0), (880, 620)), image("art/ui/panel.svg")], [
+                node("Details", [rect((0, 1), (1, 1), (0, -70), (-120, 280), (0.5, 1)), text("", 64, INK, wrap=True)]),
+                button("PopupSubmit", rect((0.5, 0), (0.5, 0), (-190, 120), (340, 140)), "art/ui/button_green.svg",
+                       "Submit", me, "YES", 60),
+                button("PopupCancel", rect((0.5, 0), (0.5, 0), (190, 120), (340, 140)), "art/ui/button_orange.svg",
+                       "Cancel", me, "NO", 60)]),
+            node("Revive", [centred((0, 0), (760, 700)), image("art/ui/panel.svg")], [
+                node("Slice", [centred((0, 120), (260, 260)), image("art/board/bubble_heart.svg", preserve=True)]),
+                node("Question", [rect((0, 0.5), (1, 0.5), (0, -80), (-80, 100)), text("KEEP GOING?", 64)]),
+                button("ReviveYes", rect((0.5, 0), (0.5, 0), (-170, 110), (300, 130)), "art/ui/button_green.svg",
+                       "Submit", me, "YES", 56),
+                button("ReviveNo", rect((0.5, 0), (0.5, 0), (170, 110), (300, 130)), "art/ui/button_orange.svg",
+                       "Cancel", me, "NO", 56)], active=False)])])
+
+
+def incentive_popup():
+    me = "IncentivePopup"
+    canvas = me + "/IncentiveCanvas"
+    box = canvas + "/MessageBox"
+    coin_box = canvas + "/CoinBox"
+    return node(me, [{"type": "IncentivePopUp", "canvas": canvas, "panel": canvas + "/Backdrop", "popUpBox": box,
+                      "coinPopUpBox": coin_box, "buttonTextValue": box + "/IncentiveOk/Label", "details": box + "/Details",
+                      "characterHolder": box + "/CharacterHolder", "characterImage": box + "/CharacterHolder/Character"}], [
+        node("IncentiveCanvas", [{"type": "Canvas", "sortingOrder": 31}], [
+            backdrop(),
+            node("MessageBox", [centred((0, 0), (800, 640)), image("art/ui/panel.svg")], [
+                node("Coin", [rect((0.5, 1), (0.5, 1), (0, -60), (200, 200), (0.5, 1)), image("art/ui/coin.svg", preserve=True)]),
+                node("Details", [rect((0, 0.5), (1, 0.5), (0, -10), (-100, 120)), text("", 80, INK)]),
+                node("CharacterHolder", [rect((0, 0.5), (1, 0.5), (0, -10), (-100, 200))], [
+                    node("Character", [centred((0, 0), (200, 200)), image("", preserve=True)])], active=False),
+                button("IncentiveOk", rect((0.5, 0), (0.5, 0), (0, 120), (360, 140)), "art/ui/button_green.svg",
+                       "ButtonAction", me, "OK", 60)]),
+            node("CoinBox", [centred((0, 0), (820, 760)), image("art/ui/panel.svg")], [
+                node("Heading", [rect((0, 1), (1, 1), (0, -70), (-80, 110), (0.5, 1)), text("NEED MORE COINS?", 66)]),
+                node("Coins", [centred((0, 40), (260, 260)), image("art/ui/coin.svg", preserve=True)]),
+                node("Advice", [rect((0, 0), (1, 0), (0, 110), (-120, 150), (0.5, 0)),
+                                text("Open the free gift in the settings, and come back for another!", 44, SOFT, wrap=True)]),
+                round_button("IncentiveClose", rect((1, 1), (1, 1), (-10, 30), (110, 110)), "Cancel", me, "close",
+                             "art/ui/button_round_orange.svg", argument="coin")], active=False)])])
+
+
+# ---------------------------------------------------------------- writing
+def write_json(rel, data, indent):
+    with open(os.path.join(ROOT, rel), "w") as f:
+        json.dump(data, f, indent=indent)
+        f.write("\n")
+
+
+def main():
+    write_json("templates/pages/Menu.json", menu(in_template(None)), 2)
+    write_json("templates/pages/GamePlay.json", game_play(), 2)
+    write_json("templates/pages/GameOver.json", game_over(), 2)
+
+    path = os.path.join(ROOT, "scenes", "game.json")
+    with open(path) as f:
+        scene = json.load(f)
+    objects = [o for o in scene["objects"] if o["name"] not in ("Popup", "IncentivePopup")]
+    ui = next(o for o in objects if o["name"] == "UI")
+    ui["children"] = [c for c in ui["children"] if c["name"] != "LevelCanvas"]
+    canvas = next(c for c in ui["children"] if c["name"] == "Canvas")
+    canvas["children"] = [menu(in_scene("UI/Canvas/Menu"))]
+    ui["children"].insert(1, level_selection("UI/LevelCanvas"))
+    manager = next(c for c in ui["components"] if c["type"] == "UI")
+    manager["levelSelectionPrefab"] = "UI/LevelCanvas/LevelSelection"
+    objects += [message_popup(), incentive_popup()]
+    # The scene-wide services the pages and buttons reach through their instances.
+    game_root = next(o for o in objects if o["name"] == "GameRoot")
+    have = {c["type"] for c in game_root["components"]}
+    for service in ("ScoreManager", "IncentiveService", "UIMessage"):
+        if service not in have:
+            game_root["components"].append({"type": service})
+    scene["objects"] = objects
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=2)
+        f.write("\n")
+    print("make_pages: 3 pages, the level selection and two popups")
+
+
+if __name__ == "__main__":
+    main()
