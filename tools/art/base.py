@@ -421,6 +421,17 @@ def body_head_only_dog():
     return "\n".join(o[1:])
 
 
+def card_rays(cx=256, cy=230, r=236, opacity=0.45):
+    """The twelve light rays behind the picture of a 512 x 512 game-over card, from (cx, cy)."""
+    o = []
+    for i in range(12):
+        a = math.radians(i * 30)
+        o.append('<path d="M%d,%d L%.1f,%.1f L%.1f,%.1f Z" fill="#ffffff" opacity="%g"/>' % (
+            cx, cy, cx + r * math.cos(a), cy + r * math.sin(a), cx + r * math.cos(a + 0.26), cy + r * math.sin(a + 0.26),
+            opacity))
+    return o
+
+
 # ---------------------------------------------------------------- frames
 FW, FH = 1000, 760
 

@@ -414,10 +414,7 @@ def finish_scene():
 def finish512():
     o = ['<defs><linearGradient id="bg12" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#c9ecff"/><stop offset="1" stop-color="#fff3d6"/></linearGradient></defs>',
          '<rect x="4" y="4" width="504" height="504" rx="48" fill="url(#bg12)" %s/>' % st(6)]
-    for i in range(12):
-        a = math.radians(i * 30)
-        o.append('<path d="M256,230 L%.1f,%.1f L%.1f,%.1f Z" fill="#ffffff" opacity="0.5"/>' % (
-            256 + 236 * math.cos(a), 230 + 236 * math.sin(a), 256 + 236 * math.cos(a + 0.26), 230 + 236 * math.sin(a + 0.26)))
+    o += card_rays(cy=230, r=236, opacity=0.5)
     o.append('<path d="M10,430 Q256,410 502,430 L502,460 Q502,502 460,502 L52,502 Q10,502 10,460 Z" fill="#d9d2c4" %s/>' % st(5))
     s = 0.26
     bx, by = 256, 470

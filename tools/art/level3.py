@@ -655,10 +655,7 @@ def arrest(x_thief=360, x_police=520, y=695):
 def burst(bg1, bg2, gid="bg"):
     o = ['<defs><linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>' % (gid, bg1, bg2),
          '<rect x="4" y="4" width="504" height="504" rx="48" fill="url(#%s)" %s/>' % (gid, st(6))]
-    for i in range(12):
-        a = math.radians(i * 30)
-        o.append('<path d="M256,230 L%.1f,%.1f L%.1f,%.1f Z" fill="#ffffff" opacity="0.45"/>' % (
-            256 + 236 * math.cos(a), 230 + 236 * math.sin(a), 256 + 236 * math.cos(a + 0.26), 230 + 236 * math.sin(a + 0.26)))
+    o += card_rays(cy=230, r=236, opacity=0.45)
     o.append('<rect x="4" y="4" width="504" height="504" rx="48" fill="none" %s/>' % st(6))
     return o
 

@@ -549,10 +549,7 @@ def finish_scene():
 def finish512():
     o = ['<defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#cfe0ff"/><stop offset="1" stop-color="#fff1d0"/></linearGradient></defs>',
          '<rect x="4" y="4" width="504" height="504" rx="48" fill="url(#bg)" %s/>' % st(6)]
-    for i in range(12):
-        a = math.radians(i * 30)
-        o.append('<path d="M256,200 L%.1f,%.1f L%.1f,%.1f Z" fill="#ffffff" opacity="0.5"/>' % (
-            256 + 300 * math.cos(a), 200 + 300 * math.sin(a), 256 + 300 * math.cos(a + 0.26), 200 + 300 * math.sin(a + 0.26)))
+    o += card_rays(cy=200, r=300, opacity=0.5)
     o.append(moon(420, 90, 36))
     o.append(stars([(80, 80, 14), (150, 40, 9), (470, 190, 10), (60, 200, 8)]))
     wt = 215

@@ -541,10 +541,7 @@ def finish_scene():
 def finish512():
     o = ['<defs><linearGradient id="bg6" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3d4a9a"/><stop offset="1" stop-color="#8e7fd6"/></linearGradient></defs>',
          '<rect x="4" y="4" width="504" height="504" rx="48" fill="url(#bg6)" %s/>' % st(6)]
-    for i in range(12):
-        a = math.radians(i * 30)
-        o.append('<path d="M256,250 L%.1f,%.1f L%.1f,%.1f Z" fill="#ffffff" opacity="0.12"/>' % (
-            256 + 236 * math.cos(a), 250 + 236 * math.sin(a), 256 + 236 * math.cos(a + 0.26), 250 + 236 * math.sin(a + 0.26)))
+    o += card_rays(cy=250, r=236, opacity=0.12)
     o.append('<path d="M430,53 A42,42 0 1,1 430,137 A20,42 0 1,0 430,53 Z" fill="#fff1a8" %s/>' % st(5))
     for x, y, r in ((90, 80, 12), (160, 140, 8), (300, 60, 9), (470, 190, 7)):
         o.append('<polygon points="%s" fill="#ffe98a"/>' % star_points(x, y, r, r * 0.45))

@@ -391,10 +391,7 @@ def finish_scene():
 def finish512():
     o = ['<defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d6f3ff"/><stop offset="1" stop-color="#fff3d6"/></linearGradient></defs>',
          '<rect x="4" y="4" width="504" height="504" rx="48" fill="url(#bg)" %s/>' % st(6)]
-    for i in range(12):
-        a = math.radians(i * 30)
-        o.append('<path d="M256,220 L%.1f,%.1f L%.1f,%.1f Z" fill="#ffffff" opacity="0.5"/>' % (
-            256 + 300 * math.cos(a), 220 + 300 * math.sin(a), 256 + 300 * math.cos(a + 0.26), 220 + 300 * math.sin(a + 0.26)))
+    o += card_rays(cy=220, r=300, opacity=0.5)
     o.append(sun(412, 92, 36))
     sea = 400
     o.append('<path d="M10,%d L502,%d L502,460 Q502,502 460,502 L52,502 Q10,502 10,460 Z" fill="%s" %s/>' % (sea, sea, SEA, st(5, "#1f7fc4")))

@@ -715,10 +715,7 @@ def finish_scene(alley):
 def finish512():
     o = ['<defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffd3b8"/><stop offset="1" stop-color="#e6dcff"/></linearGradient></defs>',
          '<rect x="4" y="4" width="504" height="504" rx="48" fill="url(#bg)" %s/>' % st(6)]
-    for i in range(12):
-        a = math.radians(i * 30)
-        o.append('<path d="M256,230 L%.1f,%.1f L%.1f,%.1f Z" fill="#ffffff" opacity="0.45"/>' % (
-            256 + 236 * math.cos(a), 230 + 236 * math.sin(a), 256 + 236 * math.cos(a + 0.26), 230 + 236 * math.sin(a + 0.26)))
+    o += card_rays(cy=230, r=236, opacity=0.45)
     o.append('<rect x="4" y="4" width="504" height="504" rx="48" fill="none" %s/>' % st(6))
     o.append('<path d="M10,420 Q256,395 502,420 L502,460 Q502,502 460,502 L52,502 Q10,502 10,460 Z" fill="#8a7a92" %s/>' % st(5, "#6f6384"))
     # the goon a small figure in the distance, legging it
