@@ -14,18 +14,31 @@ namespace testsupport {
 
 inline const std::filesystem::path kScripts = std::filesystem::path(SF_ASSETS_DIR).parent_path() / "tests" / "e2e" / "scripts";
 
-// A fresh data folder whose stored settings skip the menu and start at `level`.
-inline std::filesystem::path FreshData(const std::string& name, int level = 1) {
+// A fresh data folder holding these stored settings (JSON text). Names must differ between tests:
+// runs may go in parallel.
+inline std::filesystem::path DataWith(const std::string& name, const std::string& settings) {
     const auto dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "settings.json") << R"({"menu": 0, "LEVELS_KEY": )" << level << "}";
+    std::ofstream(dir / "settings.json") << settings;
     return dir;
+}
+
+// A fresh data folder whose stored settings skip the menu and start at `level`.
+inline std::filesystem::path FreshData(const std::string& name, int level = 1) {
+    return DataWith(name, R"({"menu": 0, "LEVELS_KEY": )" + std::to_string(level) + "}");
 }
 
 // Plays a script against the game scene with this data folder.
 inline RunResult PlayGame(const std::filesystem::path& data, const std::filesystem::path& script) {
     return RunGame("--headless --scene game --data-dir " + data.string() + " --script " + script.string());
+}
+
+// Writes `text` as a script into the data folder and plays it there.
+inline RunResult PlayScript(const std::filesystem::path& data, const std::string& text) {
+    const auto path = data / "script.txt";
+    std::ofstream(path) << text;
+    return PlayGame(data, path);
 }
 
 inline nlohmann::json StoredSettings(const std::filesystem::path& dir) {

@@ -35,10 +35,8 @@ TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
 
 TEST(Level1Test, AWrongPairShowsACrossAndKeepsTheLevel) {
     const auto data = FreshData("sf_level1_wrong");
-    const auto script = data / "wrong.txt";
-    std::ofstream(script) << "wait 1\ndrag Boy 1 1\ndrag Dog 1 2\nwait 1\nexpect-log story not matched\n"
-                             "dump\nwait 3\ndump\n";
-    const RunResult run = PlayGame(data, script);
+    const RunResult run = PlayScript(data, "wait 1\ndrag Boy 1 1\ndrag Dog 1 2\nwait 1\nexpect-log story not matched\n"
+                                           "dump\nwait 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "story matched\n"), 0u) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
@@ -54,11 +52,8 @@ TEST(Level1Test, AWrongPairShowsACrossAndKeepsTheLevel) {
 }
 
 TEST(Level1Test, TheGameStartsOnTheMenuWhenTheStoreSaysSo) {
-    const auto data = FreshData("sf_level1_menu");
-    std::ofstream(data / "settings.json") << R"({"menu": 1, "LEVELS_KEY": 1})";
-    const auto script = data / "menu.txt";
-    std::ofstream(script) << "wait 1\ndump\nclick Play\nwait 1.5\ndump\n";
-    const RunResult run = PlayGame(data, script);
+    const auto data = DataWith("sf_level1_menu", R"({"menu": 1, "LEVELS_KEY": 1})");
+    const RunResult run = PlayScript(data, "wait 1\ndump\nclick Play\nwait 1.5\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t menu = run.output.find(R"("page":"Menu")");
     const size_t play = run.output.find(R"("page":"GamePlay")");
@@ -125,13 +120,9 @@ TEST(Level1Test, TakingBackDroppingOnATakenPointAndLettingGoOverNothing) {
 // panel's 0.2 s fade, one frame after the fade ends.
 TEST(Level1Test, TheWinIsStoredBeforeTheGameOverPageWhichFollowsTwoSecondsLater) {
     const auto data = FreshData("sf_level1_win_timing");
-    const auto script = data / "timing.txt";
-    {
-        std::ofstream out(script);
-        out << "wait 1\ndrag Boy 1 1\ndrag Girl 1 2\nwait 1\ndrag Boy 2 1\ndrag Girl 2 2\ndump\n";
-        for (int i = 0; i < 240; ++i) out << "frames 1\ndump\n";
-    }
-    const RunResult run = PlayGame(data, script);
+    std::string script = "wait 1\ndrag Boy 1 1\ndrag Girl 1 2\nwait 1\ndrag Boy 2 1\ndrag Girl 2 2\ndump\n";
+    for (int i = 0; i < 240; ++i) script += "frames 1\ndump\n";
+    const RunResult run = PlayScript(data, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 241u) << run.output;

@@ -43,19 +43,12 @@ TEST_P(LevelWinRunTest, WinsFromAFreshStartAndStoresTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelWinRunTest, ::testing::Range(2, 14),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
-// Writes a script for one run into the data folder.
-std::filesystem::path Script(const std::filesystem::path& data, const std::string& text) {
-    const auto path = data / "script.txt";
-    std::ofstream(path) << text;
-    return path;
-}
-
 TEST(LevelsTest, LevelTwoWithTheWifeAtTheTableEndsInCrossesOnly) {
     const auto data = FreshData("sf_level2_wife", 2);
-    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Husband 1 1\ndrag Wife 1 2\nwait 1\n"
+    const RunResult run = PlayScript(data, "frames 3\ndrag Husband 1 1\ndrag Wife 1 2\nwait 1\n"
                                                       "expect-log with wife\ndump\n"
                                                       "drag Wife 2 1\nwait 1\ndump\ntap 2 1\nwait 1\n"
-                                                      "drag Wife 2 1\nwait 3\ndump\n"));
+                                                      "drag Wife 2 1\nwait 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 3u) << run.output;
@@ -73,9 +66,9 @@ TEST(LevelsTest, LevelTwoWithTheWifeAtTheTableEndsInCrossesOnly) {
 
 TEST(LevelsTest, LevelTwoWithTheGirlfriendAtTheDoorIsNotTheStory) {
     const auto data = FreshData("sf_level2_girlfriend", 2);
-    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Husband 1 1\ndrag Girlfriend 1 2\nwait 1\n"
+    const RunResult run = PlayScript(data, "frames 3\ndrag Husband 1 1\ndrag Girlfriend 1 2\nwait 1\n"
                                                       "expect-log with gf\ndrag Girlfriend 2 1\nwait 1\n"
-                                                      "expect-log story not matched\ndump\n"));
+                                                      "expect-log story not matched\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 1u) << run.output;
@@ -86,9 +79,9 @@ TEST(LevelsTest, LevelTwoWithTheGirlfriendAtTheDoorIsNotTheStory) {
 
 TEST(LevelsTest, LevelThreePoliceWaitInTheDarkUntilTheLightGoesOn) {
     const auto data = FreshData("sf_level3_police_first", 3);
-    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Thief 1 1\ndrag Police 2 2\nwait 1\ndump\n"
+    const RunResult run = PlayScript(data, "frames 3\ndrag Thief 1 1\ndrag Police 2 2\nwait 1\ndump\n"
                                                       "drag LightSwitch 2 3\nwait 0.6\nexpect-log lightup the room\n"
-                                                      "dump\n"));
+                                                      "dump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 2u) << run.output;
@@ -105,9 +98,9 @@ TEST(LevelsTest, LevelThreePoliceWaitInTheDarkUntilTheLightGoesOn) {
 
 TEST(LevelsTest, LevelThreeWrongCharacterAtTheDoorLooksConfusedAndThePoliceLookAngry) {
     const auto data = FreshData("sf_level3_faces", 3);
-    const RunResult run = PlayGame(data, Script(data, "frames 3\ndrag Grandma 1 1\nwait 1.2\ndump\n"
+    const RunResult run = PlayScript(data, "frames 3\ndrag Grandma 1 1\nwait 1.2\ndump\n"
                                                       "tap 1 1\nwait 1\ndrag Thief 1 1\nwait 1\n"
-                                                      "drag LightSwitch 2 3\nwait 1\ndrag Police 2 2\nwait 1.2\ndump\n"));
+                                                      "drag LightSwitch 2 3\nwait 1\ndrag Police 2 2\nwait 1.2\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 2u) << run.output;
@@ -135,7 +128,7 @@ TEST_P(LevelVanishRunTest, WrongPieceVanishesWithoutACross) {
     // Runs may go in parallel: each needs a folder of its own.
     const auto data = FreshData("sf_level_vanish_" + std::to_string(v.level) + "_" + v.piece, v.level);
     const std::string drop = "drag " + std::string(v.piece) + " " + std::to_string(v.frame) + " " + std::to_string(v.point);
-    const RunResult run = PlayGame(data, Script(data, "frames 3\n" + drop + "\nwait 1\ndump\n"));
+    const RunResult run = PlayScript(data, "frames 3\n" + drop + "\nwait 1\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 1u) << run.output;
@@ -160,7 +153,7 @@ TEST(LevelsTest, PastTheLastLevelOneOfTheThirteenIsPlayed) {
     std::set<std::string> levels;
     for (int i = 1; i <= 13; ++i) levels.insert("Level" + std::to_string(i));
     const auto data = FreshData("sf_level_random", 14);
-    const RunResult run = PlayGame(data, Script(data, "frames 3\ndump\n"));
+    const RunResult run = PlayScript(data, "frames 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 1u) << run.output;

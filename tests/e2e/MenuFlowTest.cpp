@@ -14,20 +14,9 @@ namespace {
 
 using namespace testsupport;
 
-// A data folder with these stored settings (the game starts on the menu unless "menu" is 0).
-std::filesystem::path DataWith(const std::string& name, const std::string& settings) {
-    const auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "settings.json") << settings;
-    return dir;
-}
-
 // Plays `script` from that folder; the dumps it printed, in order.
 std::vector<nlohmann::json> Play(const std::filesystem::path& data, const std::string& script, RunResult* out = nullptr) {
-    const auto path = data / "script.txt";
-    std::ofstream(path) << script;
-    const RunResult run = PlayGame(data, path);
+    const RunResult run = PlayScript(data, script);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     if (out != nullptr) *out = run;
     return Dumps(run.output);
