@@ -33,6 +33,20 @@ TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
     std::filesystem::remove_all(data);
 }
 
+// A stored level below 1 (a hand edit, an old install) plays level 1; winning it leads on to level
+// 2 instead of storing the odd number + 1 and playing level 1 for ever.
+TEST(Level1Test, AStoredLevelBelowOnePlaysLevelOneAndItsWinStoresTwo) {
+    for (const char* stored : {"0", "-5", "\"three\""}) {
+        SCOPED_TRACE(stored);
+        const auto data = DataWith("sf_level1_below_one", std::string(R"({"menu": 0, "LEVELS_KEY": )") + stored + "}");
+        const RunResult run = PlayGame(data, kScripts / "level1_win.txt");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Count(run.output, "story matched\n"), 2u) << run.output;
+        EXPECT_EQ(StoredSettings(data).value("LEVELS_KEY", 0), 2);
+        std::filesystem::remove_all(data);
+    }
+}
+
 TEST(Level1Test, AWrongPairShowsACrossAndKeepsTheLevel) {
     const auto data = FreshData("sf_level1_wrong");
     const RunResult run = PlayScript(data, "wait 1\ndrag Boy 1 1\ndrag Dog 1 2\nwait 1\nexpect-log story not matched\n"
