@@ -32,7 +32,16 @@ FIGURE_SCALE = 0.15
 # A placed figure (1000 x 1400 px canvas at 0.15 in a 0.82 frame) stands 256 frame px tall; its
 # origin is the canvas centre, so a drop point sits half of that above the spot the feet land on.
 HALF_FIGURE = 1400 * FIGURE_SCALE / FRAME_SCALE / 2 / 100
-POINT_BOX = [2.2, 2.8]
+# A dragged piece lands where the pointer lets go (its copy's collider is only DROP_RADIUS), so a
+# drop point's box is the whole place the picture invites: the figure standing there with a margin
+# around it (half width, below the feet, above the feet, in frame units), kept inside the frame's
+# art so that the gap between the frames takes nothing, and split halfway with a neighbouring
+# point's box.
+DROP_AREA = (2.3, 1.3, 3.9)
+FRAME_HALF = (5.0, 3.8)
+FRAME_INSET = 0.15
+DROP_RADIUS = 0.1
+DROP_MARGIN = 0.5  # a drag aims at the point: it must lie well inside its box
 TRAY_Y = -7.8
 TRAY_LAYOUT = {  # pieces -> (x positions, badge size, collider radius)
     4: ([-3.9, -1.3, 1.3, 3.9], 2.3, 1.0),
@@ -86,6 +95,32 @@ def arrow(name, at):
             "components": [{"type": "SpriteRenderer", "sprite": "art/board/arrow.svg", "size": [0.7, 0.875], "sortingOrder": 6}]}
 
 
+def drop_areas(feet):
+    """Each point's drop box as [left, bottom, right, top] in frame units, from the spots where the
+    points' figures stand: the figure's area, clipped to the frame, split halfway with neighbours
+    between the figures' centres (where a drag aims)."""
+    half_w, below, above = DROP_AREA
+    lo_x, hi_x = -FRAME_HALF[0] + FRAME_INSET, FRAME_HALF[0] - FRAME_INSET
+    lo_y, hi_y = -FRAME_HALF[1] + FRAME_INSET, FRAME_HALF[1] - FRAME_INSET
+    boxes = {p: [max(lo_x, x - half_w), max(lo_y, y - below), min(hi_x, x + half_w), min(hi_y, y + above)]
+             for p, (x, y) in feet.items()}
+    centres = {p: (x, y + HALF_FIGURE) for p, (x, y) in feet.items()}
+    names = sorted(feet)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            ba, bb = boxes[a], boxes[b]
+            if ba[0] >= bb[2] or bb[0] >= ba[2] or ba[1] >= bb[3] or bb[1] >= ba[3]:
+                continue
+            ca, cb = centres[a], centres[b]
+            # Split across the direction in which the two centres lie further apart.
+            axis = 0 if abs(ca[0] - cb[0]) >= abs(ca[1] - cb[1]) else 1
+            mid = (ca[axis] + cb[axis]) / 2.0
+            first, second = (ba, bb) if ca[axis] <= cb[axis] else (bb, ba)
+            first[axis + 2] = min(first[axis + 2], mid)
+            second[axis] = max(second[axis], mid)
+    return boxes
+
+
 def story_frame(n, index, frame, problems):
     name = "Frame%d" % (index + 1)
     points = frame.get("points") or {}
@@ -93,16 +128,22 @@ def story_frame(n, index, frame, problems):
         problems.append("level %d: %s has no drop points" % (n, name))
     view = {"type": "FrameView3Character"}
     children = []
-    for point in sorted(points):
-        if point not in ("1", "2", "3"):
-            problems.append("level %d: %s has a drop point named %r (1, 2 or 3)" % (n, name, point))
-            continue
-        px, py = points[point]
-        at = [r((px - 500) / 100.0), r((380 - py) / 100.0 + HALF_FIGURE)]
+    valid = sorted(p for p in points if p in ("1", "2", "3"))
+    for point in sorted(set(points) - set(valid)):
+        problems.append("level %d: %s has a drop point named %r (1, 2 or 3)" % (n, name, point))
+    feet = {p: ((points[p][0] - 500) / 100.0, (380 - points[p][1]) / 100.0) for p in valid}
+    areas = drop_areas(feet)
+    for point in valid:
+        fx, fy = feet[point]
+        at = [r(fx), r(fy + HALF_FIGURE)]
+        left, bottom, right, top = areas[point]
+        if not (left + DROP_MARGIN <= at[0] <= right - DROP_MARGIN and bottom + DROP_MARGIN <= at[1] <= top - DROP_MARGIN):
+            problems.append("level %d: %s's point %s lies at the edge of its own drop box" % (n, name, point))
+        box = {"type": "BoxCollider2D", "size": [r(right - left), r(top - bottom)],
+               "offset": [r((left + right) / 2.0 - at[0]), r((bottom + top) / 2.0 - at[1])]}
         view["point" + point] = "%s/%s" % (name, point)
         children.append({"name": point, "position": at,
-                         "components": [{"type": "BoxCollider2D", "size": POINT_BOX},
-                                        {"type": "PointView", "arrow": "%s/Arrow%s" % (name, point), "yValue": 0.5}]})
+                         "components": [box, {"type": "PointView", "arrow": "%s/Arrow%s" % (name, point), "yValue": 0.5}]})
         children.append(arrow("Arrow" + point, [at[0], r(at[1] + 1.0)]))
     view.update({"image": name + "/Indicator", "tick": "art/board/tick.svg", "cross": "art/board/cross.svg"})
     caption = CAPTIONS.get(n, ("", ""))[index]
@@ -140,7 +181,7 @@ def tray(n, level, problems):
                        "components": [{"type": "SpriteRenderer", "sprite": check_asset("art/%s/tray.svg" % folder, problems, name),
                                        "size": [size, size], "sortingOrder": 6},
                                       {"type": "CircleCollider2D", "radius": radius},
-                                      {"type": "PickupView"}]})
+                                      {"type": "PickupView", "dropRadius": DROP_RADIUS}]})
     return {"name": "Tray", "position": [0, TRAY_Y],
             "components": [{"type": "SpriteRenderer", "sprite": "art/board/tray.svg", "sortingOrder": 1}],
             "children": pieces}

@@ -47,6 +47,21 @@ TEST(Level1Test, AStoredLevelBelowOnePlaysLevelOneAndItsWinStoresTwo) {
     }
 }
 
+// The girl let go over the tray and pressed again 0.1 s later: the second drag starts at once and
+// places her, however often the piece has just been used.
+TEST(Level1Test, APieceLetGoOverTheTrayCanBeDraggedAgainAtOnce) {
+    const auto data = FreshData("sf_level1_regrab");
+    std::string script = "frames 3\n";
+    for (int i = 0; i < 3; ++i) script += "press 410 1735\nrelease 410 1735\nframes 6\n";
+    script += "press 410 1735\nframes 1\nmove 401 659\nframes 1\nrelease 401 659\nwait 1\ndump\n";
+    const RunResult run = PlayScript(data, script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 1u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Girl", "", "hidden"));
+    std::filesystem::remove_all(data);
+}
+
 TEST(Level1Test, AWrongPairShowsACrossAndKeepsTheLevel) {
     const auto data = FreshData("sf_level1_wrong");
     const RunResult run = PlayScript(data, "wait 1\ndrag Boy 1 1\ndrag Dog 1 2\nwait 1\nexpect-log story not matched\n"
