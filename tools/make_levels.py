@@ -5,25 +5,25 @@
                                            points, arrows and indicator, and the tray of pieces
   assets/templates/characters/<Name>.json  every character of every level (five faces, emoji bubble)
   assets/templates/props/<Name>.json       every prop
-  assets/scenes/game.json                  the level list and the character collection, in play order
   docs/levels.md                           each level's tray and drop points, for script writers
 
-Standard library only. Run from the repository root after tools/make_art.py:
-    python3 tools/make_levels.py [--partial]
-With --partial, levels without data yet are left out of the game's level list instead of failing.
+The game scene's level list and character collection come from here too (levels(), read by
+tools/make_scene.py).
+
+Standard library only. Usually run through tools/make_content.py; on its own, after make_art.py:
+    python3 tools/make_levels.py [--out DIR] [--partial]
+With --partial, levels without data yet are left out instead of failing. --out writes into DIR
+(laid out like the repository, with the art already there) instead of the repository.
 Fails (exit status 1, one line a problem) when a level's data is incomplete, a picture is missing or
 one name is given two different object layers.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import content_files  # noqa: E402
 from make_art import LEVELS, level_module  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-ASSETS = os.path.join(ROOT, "assets")
 
 # Frame art is 1000 x 760 px at 100 px a unit; the frames are shown at 0.82, one above the other.
 FRAME_POSITIONS = [(0.0, 4.5), (0.0, -1.95)]
@@ -76,16 +76,12 @@ CAPTION_MAX_CHARS = 22
 FRAMES_WITH_BODIES = {3}
 
 
-class DataError(Exception):
-    pass
-
-
 def r(v):
     return round(v, 4)
 
 
 def check_asset(rel, problems, what):
-    if not os.path.isfile(os.path.join(ASSETS, rel)):
+    if not os.path.isfile(content_files.path("assets/" + rel)):
         problems.append("%s: %s is missing" % (what, rel))
     return rel
 
@@ -229,38 +225,7 @@ def prop_template(name, prop, problems):
 
 
 def write_json(rel, data, indent):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=indent)
-        f.write("\n")
-
-
-def update_game_scene(levels, characters, props):
-    path = os.path.join(ASSETS, "scenes", "game.json")
-    with open(path) as f:
-        scene = json.load(f)
-    found = set()
-
-    def visit(obj):
-        for c in obj.get("components", []):
-            if c["type"] == "LevelController":
-                c["levels"] = levels
-                found.add("LevelController")
-            elif c["type"] == "ImageList":
-                c["characters"] = characters
-                c["objects"] = props
-                found.add("ImageList")
-        for child in obj.get("children", []):
-            visit(child)
-
-    for obj in scene["objects"]:
-        visit(obj)
-    if found != {"LevelController", "ImageList"}:
-        raise DataError("assets/scenes/game.json: no %s" % " or ".join(sorted({"LevelController", "ImageList"} - found)))
-    with open(path, "w") as f:
-        json.dump(scene, f, indent=2)
-        f.write("\n")
+    content_files.write_json("assets/" + rel, data, indent)
 
 
 TITLES = {1: "First meet", 2: "Cheating Husband", 3: "Catch The Thief", 4: "Effective Banana Peel",
@@ -283,17 +248,15 @@ def write_docs(levels):
         points = [", ".join(sorted(f["points"])) for f in level["frames"]]
         o.append("| %d | %s | %s | %s | %s | [picture](levels/level%d.png) |" % (
             n, TITLES.get(n, ""), tray, points[0], points[1], n))
-    with open(os.path.join(ROOT, "docs", "levels.md"), "w") as f:
-        f.write("\n".join(o) + "\n")
+    content_files.write_text("docs/levels.md", "\n".join(o) + "\n")
 
 
-def main(argv):
-    partial = "--partial" in argv
-    problems = []
+def levels(partial, problems):
+    """Every level's data in play order as (n, LEVEL), and the characters (name -> layer) and props
+    (name -> data) they bring, each where it first appears."""
+    found = []
     layers = {}  # name -> (layer, first level)
     characters, props = {}, {}
-    level_names = []
-    documented = []
     for n in LEVELS:
         module = level_module(n)
         if module is None or not hasattr(module, "LEVEL"):
@@ -307,26 +270,36 @@ def main(argv):
             layers.setdefault(name, (layer, n))
         characters.update({k: v for k, v in level["characters"].items() if k not in characters})
         props.update({k: v for k, v in level["props"].items() if k not in props})
+        found.append((n, level))
+    return found, characters, props
+
+
+def report(problems):
+    for p in problems:
+        print("make_levels: " + p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+def build(partial=False):
+    """Writes the templates and the levels page; 0, or 1 after printing the problems."""
+    problems = []
+    found, characters, props = levels(partial, problems)
+    for n, level in found:
         write_json("templates/levels/Level%d.json" % n, level_template(n, level, problems), 1)
-        level_names.append("Level%d" % n)
-        documented.append((n, level))
     for name, layer in characters.items():
         write_json("templates/characters/%s.json" % name, character_template(name, layer, problems), 2)
     for name, prop in props.items():
         write_json("templates/props/%s.json" % name, prop_template(name, prop, problems), 2)
     if problems:
-        for p in problems:
-            print("make_levels: " + p, file=sys.stderr)
-        return 1
-    update_game_scene(level_names, list(characters), list(props))
-    write_docs(documented)
-    print("make_levels: %d levels, %d characters, %d props" % (len(level_names), len(characters), len(props)))
+        return report(problems)
+    write_docs(found)
+    print("make_levels: %d levels, %d characters, %d props" % (len(found), len(characters), len(props)))
     return 0
 
 
+def main(argv):
+    return content_files.command_line(argv, "Writes the level, character and prop templates.", build, [content_files.PARTIAL])
+
+
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1:]))
-    except DataError as e:
-        print("make_levels: %s" % e, file=sys.stderr)
-        sys.exit(1)
+    sys.exit(main(sys.argv[1:]))
