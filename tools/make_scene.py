@@ -87,16 +87,23 @@ def ui():
     manager.update({page[0].lower() + page[1:] + "Prefab": page for page in PAGES})
     manager.update({"pages": PAGES, "currentActivePage": "UI/Canvas/Menu",
                     "levelSelectionPrefab": "UI/LevelCanvas/LevelSelection"})
-    navigation = {"type": "Navigation", "canvas": "UI/NavCanvas", "panel": "UI/NavCanvas/Fade", "loadingTime": FADE_SECONDS}
-    return node("UI", [manager, navigation], [
+    return node("UI", [manager], [
         canvas("Canvas", [menu(in_scene("UI/Canvas/Menu"))]),
         level_selection("UI/LevelCanvas"),
-        canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False)]),
+        canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False)])])
+
+
+def navigation():
+    """The scene-change overlay, kept across reloads so that it covers the load and fades out over
+    the new scene (the copy each reload makes removes itself)."""
+    nav = {"type": "Navigation", "canvas": "Navigation/NavCanvas", "panel": "Navigation/NavCanvas/Fade",
+           "loadingTime": FADE_SECONDS}
+    return node("Navigation", [{"type": "DontDestroy"}, nav], [
         canvas("NavCanvas", [node("Fade", [full(), image(color=FADE_COLOR, raycast=True)])], active=False)])
 
 
 def scene(level_names, characters, props):
-    return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), ui(),
+    return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), ui(), navigation(),
                         message_popup(), incentive_popup()]}
 
 
