@@ -1,16 +1,18 @@
-#include "platform/render/Window.h"
+#include "platform/backend/sdl/SdlWindow.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 
 using platform::DrawItem;
 using platform::DrawList;
 using platform::Engine;
+using platform::SdlBackend;
 using platform::Window;
 
 namespace {
@@ -19,13 +21,20 @@ namespace {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+        if (!backend->DisplayAvailable()) GTEST_SKIP() << "no display";
         std::string error;
-        window = Window::Open(engine, {0, 0}, error);
+        window = backend->OpenWindow(engine, {0, 0}, error);
         ASSERT_NE(window, nullptr) << error;
     }
 
-    Engine engine{Engine::Options{}};
+    static Engine::Options Windowed(const std::shared_ptr<SdlBackend>& backend) {
+        Engine::Options options;
+        options.backend = backend;
+        return options;
+    }
+
+    std::shared_ptr<SdlBackend> backend = std::make_shared<SdlBackend>(SdlBackend::Kind::Windowed);
+    Engine engine{Windowed(backend)};
     std::unique_ptr<Window> window;
 };
 

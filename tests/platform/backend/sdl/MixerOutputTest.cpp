@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AudioFixture.h"
+#include "platform/audio/AudioFixture.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
 
 using platform::AudioSource;
@@ -38,7 +39,8 @@ protected:
     std::unique_ptr<Engine> MakeEngine(bool silent) {
         Engine::Options options;
         options.assetsDir = assets.Str();
-        options.silentAudio = silent;
+        options.backend = std::make_shared<platform::SdlBackend>(silent ? platform::SdlBackend::Kind::Offscreen
+                                                                        : platform::SdlBackend::Kind::Windowed);
         return std::make_unique<Engine>(options);
     }
 
@@ -55,7 +57,7 @@ protected:
 TEST_F(RealDeviceTest, DecodesClipsForTheMixer) {
     const auto clip = real_->GetAudio().Clip("audio/one.wav");
     ASSERT_NE(clip, nullptr);
-    EXPECT_NE(clip->Chunk(), nullptr);
+    EXPECT_TRUE(clip->Decoded());
     EXPECT_NEAR(clip->Length(), 1.0, 1e-3);  // resampled to the device's rate
 }
 
