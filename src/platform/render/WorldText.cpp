@@ -34,7 +34,7 @@ void WorldText::Draw(DrawContext& context) {
         renderedBold_ = bold;
         const Font* font = GetEngine().GetUi().Fonts().Get(bold, pixels);
         Bitmap line;
-        std::string error = "no font";
+        std::string error = "no font could be opened";
         if (font == nullptr || !font->Render(text, line, error)) {
             if (!warned_) {
                 warned_ = true;
