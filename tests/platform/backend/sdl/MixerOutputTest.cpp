@@ -19,7 +19,7 @@ namespace {
 
 // The mixer on SDL's "dummy" driver: a real device that needs no sound hardware and plays
 // nothing, so the mixer side of the device runs in every build.
-class RealDeviceTest : public audiotest::AudioTest {
+class MixerOutputTest : public audiotest::AudioTest {
 protected:
     void SetUp() override {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) oldDriver_ = old;
@@ -54,7 +54,7 @@ protected:
     std::optional<std::string> oldDriver_;
 };
 
-TEST_F(RealDeviceTest, DecodesClipsForTheMixer) {
+TEST_F(MixerOutputTest, DecodesClipsForTheMixer) {
     const auto clip = real_->GetAudio().Clip("audio/one.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->Decoded());
@@ -62,7 +62,7 @@ TEST_F(RealDeviceTest, DecodesClipsForTheMixer) {
 }
 
 // Both devices run one script; every frame they must agree on what plays and where.
-TEST_F(RealDeviceTest, PlaysTheSameTimelineAsTheSilentDevice) {
+TEST_F(MixerOutputTest, PlaysTheSameTimelineAsTheSilentDevice) {
     struct Run {
         Engine& engine;
         AudioSource& looped;
@@ -118,7 +118,7 @@ TEST_F(RealDeviceTest, PlaysTheSameTimelineAsTheSilentDevice) {
     EXPECT_EQ(engine->GetAudio().MixerChannels(), 0);
 }
 
-TEST_F(RealDeviceTest, ChannelsGrowWhenEveryOneIsBusy) {
+TEST_F(MixerOutputTest, ChannelsGrowWhenEveryOneIsBusy) {
     platform::AudioDevice& device = real_->GetAudio();
     const int initial = device.MixerChannels();
     ASSERT_GT(initial, 0);
@@ -139,7 +139,7 @@ TEST_F(RealDeviceTest, ChannelsGrowWhenEveryOneIsBusy) {
     EXPECT_EQ(device.ActiveSounds(), 0u);
 }
 
-TEST_F(RealDeviceTest, ASecondRealDeviceFallsBackToSilence) {
+TEST_F(MixerOutputTest, ASecondRealDeviceFallsBackToSilence) {
     LogCapture log;
     std::unique_ptr<Engine> second = MakeEngine(false);
     EXPECT_TRUE(second->GetAudio().IsSilent());

@@ -18,7 +18,7 @@ using platform::Window;
 namespace {
 
 // Needs a display (run under Xvfb to include it); skipped where there is none.
-class WindowTest : public ::testing::Test {
+class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!backend->DisplayAvailable()) GTEST_SKIP() << "no display";
@@ -38,13 +38,13 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-TEST_F(WindowTest, OpensPortraitAndSetsTheDetailScale) {
+TEST_F(SdlWindowTest, OpensPortraitAndSetsTheDetailScale) {
     EXPECT_EQ(window->PixelSize(), glm::ivec2(Window::kDefaultWidth, Window::kDefaultHeight));
     EXPECT_FLOAT_EQ(engine.GetRenderer().DetailScale(), 0.5f);
     EXPECT_EQ(window->PresentedFrames(), 0u);
 }
 
-TEST_F(WindowTest, StillFramesAreNotPresentedAgain) {
+TEST_F(SdlWindowTest, StillFramesAreNotPresentedAgain) {
     DrawList list;
     DrawItem item;
     item.center = {540, 960};
@@ -66,7 +66,7 @@ TEST_F(WindowTest, StillFramesAreNotPresentedAgain) {
     EXPECT_EQ(window->PresentedFrames(), 4u);
 }
 
-TEST_F(WindowTest, PumpingWithNothingWaitingChangesNothing) {
+TEST_F(SdlWindowTest, PumpingWithNothingWaitingChangesNothing) {
     window->PumpEvents();
     engine.RunFrame();
     EXPECT_FALSE(engine.QuitRequested());
