@@ -20,6 +20,7 @@
 #include "levels/LevelComponents.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/demo/DemoComponents.h"
 #include "platform/log/Log.h"
@@ -101,7 +102,10 @@ int main(int argc, char** argv) {
         std::cerr << "--platform takes desktop, android or ios, not \"" << platformName << "\"\n";
         return 2;
     }
-    if (!headless && !platform::Window::DisplayConfigured()) {
+    // The one place that picks the backend: SDL with a window, or SDL off screen.
+    const auto backend = std::make_shared<platform::SdlBackend>(headless ? platform::SdlBackend::Kind::Offscreen
+                                                                          : platform::SdlBackend::Kind::Windowed);
+    if (!headless && !backend->DisplayConfigured()) {
         std::cerr << "No display to open a window on; add --headless to run without one.\n";
         return 2;
     }
@@ -125,10 +129,10 @@ int main(int argc, char** argv) {
     if (!logFile.empty()) platform::Log::SetFile(logFile);
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
-    options.dataDir = platform::ResolveDataDir(dataDir);
+    options.dataDir = platform::ResolveDataDir(dataDir, backend->GetDesktop());
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
-    options.silentAudio = headless;
+    options.backend = backend;
 
     platform::Engine engine(options);
     game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
@@ -145,21 +149,14 @@ int main(int argc, char** argv) {
     game::RegisterIncentiveComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));
-    if (headless) {
-        // A headless run never starts a browser; the log says what would have opened.
-        engine.GetApplication().SetUrlOpener([](const std::string& address) {
-            platform::Log::Line("open " + address);
-            return true;
-        });
-    }
 
     std::unique_ptr<platform::Window> window;
     if (!headless) {
         std::string error;
-        window = platform::Window::Open(engine, size, error);
+        window = backend->OpenWindow(engine, size, error);
         if (!window) {
             // Probing for a display costs a whole video start-up, so it is only asked after a failure.
-            if (!platform::Window::DisplayAvailable())
+            if (!backend->DisplayAvailable())
                 std::cerr << "No display to open a window on; add --headless to run without one.\n";
             else
                 std::cerr << "Cannot open the window: " << error << "\n";

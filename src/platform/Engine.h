@@ -19,6 +19,7 @@ namespace platform {
 class Application;
 class AssetLibrary;
 class AudioDevice;
+class Backend;
 class Camera;
 class Input;
 class Physics2D;
@@ -38,7 +39,8 @@ public:
         double frameStep = 1.0 / 60.0;  // the stepped clock's frame length
         bool realClock = false;      // windowed play uses the wall clock
         glm::vec2 screenSize{1080.0f, 1920.0f};  // the reference screen the game is laid out on
-        bool silentAudio = true;     // headless runs never open a sound device
+        // The system services (window, pictures, fonts, sound); null: OffscreenBackend().
+        std::shared_ptr<Backend> backend;
     };
 
     explicit Engine(Options options);
@@ -88,6 +90,7 @@ public:
     UiEventSystem& GetUi() { return *ui_; }
     AudioDevice& GetAudio() { return *audio_; }
     Application& GetApplication() { return *application_; }
+    Backend& GetBackend() { return *backend_; }
     AutomationHooks& Automation() { return automation_; }
     InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
     Camera* MainCamera() const;
@@ -106,6 +109,7 @@ private:
     void ApplyPendingLoad();
 
     Options options_;
+    std::shared_ptr<Backend> backend_;  // first in, last out: every service below may use it
     Time time_;
     std::unique_ptr<Clock> clock_;
     ComponentRegistry registry_;

@@ -1,13 +1,11 @@
 #include "platform/storage/DataDir.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/system/Desktop.h"
 
 namespace platform {
 namespace {
@@ -23,7 +21,7 @@ struct Choice {
     std::string source;
 };
 
-bool PickFolder(const std::string& commandLineDir, Choice& choice) {
+bool PickFolder(const std::string& commandLineDir, Desktop& desktop, Choice& choice) {
     if (!commandLineDir.empty()) {
         choice = {commandLineDir, "the command line"};
         return true;
@@ -32,21 +30,21 @@ bool PickFolder(const std::string& commandLineDir, Choice& choice) {
         choice = {env, std::string("the environment variable ") + kDataDirEnv};
         return true;
     }
-    std::unique_ptr<char, void (*)(void*)> pref(SDL_GetPrefPath(kOrganization, kApplication), SDL_free);
-    if (pref == nullptr) {
-        Log::Line(std::string("Could not find a folder for saved data (") + SDL_GetError() +
-                  "); settings will not be saved this run");
+    std::string error;
+    const std::string pref = desktop.UserDataFolder(kOrganization, kApplication, error);
+    if (pref.empty()) {
+        Log::Line("Could not find a folder for saved data (" + error + "); settings will not be saved this run");
         return false;
     }
-    choice = {pref.get(), "the system's per-user folder"};
+    choice = {pref, "the system's per-user folder"};
     return true;
 }
 
 }  // namespace
 
-std::string ResolveDataDir(const std::string& commandLineDir) {
+std::string ResolveDataDir(const std::string& commandLineDir, Desktop& desktop) {
     Choice choice;
-    if (!PickFolder(commandLineDir, choice)) return {};
+    if (!PickFolder(commandLineDir, desktop, choice)) return {};
 
     // Absolute, so a later change of working folder cannot move the player's data.
     std::error_code ec;

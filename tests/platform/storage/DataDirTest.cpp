@@ -14,6 +14,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/DataDir.h"
+#include "platform/system/Backend.h"
 
 namespace {
 
@@ -23,6 +24,26 @@ using platform::LogCapture;
 using platform::ResolveDataDir;
 
 using testsupport::TempDir;
+
+// The per-user folder as a real run finds it.
+platform::Desktop& SystemDesktop() {
+    static const std::shared_ptr<platform::Backend> backend = platform::OffscreenBackend();
+    return backend->GetDesktop();
+}
+
+// A desktop that has no per-user folder to offer.
+class NoFolderDesktop final : public platform::Desktop {
+public:
+    bool OpenUrl(const std::string&, std::string&) override { return false; }
+    bool SetClipboardText(const std::string&, std::string&) override { return false; }
+    std::string ClipboardText() override { return {}; }
+    std::string UserDataFolder(const std::string&, const std::string&, std::string& error) override {
+        ++asked;
+        error = "no home folder";
+        return {};
+    }
+    int asked = 0;
+};
 
 // Sets (or, with nullopt, removes) an environment variable and puts the old value back.
 class ScopedEnv {
@@ -71,7 +92,7 @@ TEST_P(DataDirChoiceTest, PicksAndCreatesTheFolder) {
     ScopedEnv env(kDataDirEnv, c.env ? std::optional<std::string>(under(c.env)) : std::nullopt);
     LogCapture log;
 
-    const std::string result = ResolveDataDir(c.commandLine ? under(c.commandLine) : "");
+    const std::string result = ResolveDataDir(c.commandLine ? under(c.commandLine) : "", SystemDesktop());
 
     EXPECT_EQ(result, (dir.Path() / c.expected).lexically_normal().string());
     EXPECT_TRUE(fs::is_directory(result));
@@ -99,7 +120,7 @@ TEST(DataDirTest, RelativeFolderBecomesAbsolute) {
     const fs::path previous = fs::current_path();
     fs::current_path(dir.Path());
     const fs::path here = fs::current_path();
-    const std::string result = ResolveDataDir("saves/slot");
+    const std::string result = ResolveDataDir("saves/slot", SystemDesktop());
     fs::current_path(previous);
 
     EXPECT_EQ(result, (here / "saves" / "slot").string());
@@ -114,7 +135,7 @@ TEST(DataDirTest, UnusableFolderGivesEmptyAndOneLogLine) {
     for (const fs::path& bad : {file, file / "inside"}) {
         SCOPED_TRACE(bad.string());
         LogCapture log;
-        EXPECT_EQ(ResolveDataDir(bad.string()), "");
+        EXPECT_EQ(ResolveDataDir(bad.string(), SystemDesktop()), "");
         ASSERT_EQ(log.Entries().size(), 1u);
         EXPECT_NE(log.Entries()[0].text.find(bad.string()), std::string::npos) << log.Entries()[0].text;
     }
@@ -133,13 +154,28 @@ TEST(DataDirTest, FallsBackToThePerUserFolder) {
 #ifndef __linux__
     if (std::getenv("HOME") == nullptr) GTEST_SKIP() << "no HOME to find a per-user folder in";
 #endif
-    const std::string result = ResolveDataDir("");
+    const std::string result = ResolveDataDir("", SystemDesktop());
     ASSERT_FALSE(result.empty());
     EXPECT_TRUE(fs::is_directory(result));
     EXPECT_NE(result.back(), '/');
 #ifdef __linux__
     EXPECT_EQ(result.rfind((dir.Path() / "xdg").string(), 0), 0u) << result;
 #endif
+}
+
+TEST(DataDirTest, NoPerUserFolderKeepsSettingsInMemoryWithOneLine) {
+    ScopedEnv env(kDataDirEnv, std::nullopt);
+    NoFolderDesktop desktop;
+    LogCapture log;
+    EXPECT_EQ(ResolveDataDir("", desktop), "");
+    EXPECT_EQ(desktop.asked, 1);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "Could not find a folder for saved data (no home folder); settings will not be saved this run");
+
+    // A folder named on the command line needs no per-user folder.
+    TempDir dir;
+    EXPECT_EQ(ResolveDataDir((dir.Path() / "cmd").string(), desktop), (dir.Path() / "cmd").string());
+    EXPECT_EQ(desktop.asked, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/render/Rasterizer.h"
+#include "platform/backend/sdl/Rasterizer.h"
 
 #include <SDL.h>
 
@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/backend/sdl/SdlSurfaces.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextureCache.h"
 
@@ -13,10 +14,7 @@ namespace platform {
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using SurfacePtr = SdlSurfaces::Ptr;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -77,10 +75,16 @@ SDL_Texture* Rasterizer::White() {
 
 SDL_Texture* Rasterizer::TextureFor(TextureId id) {
     if (auto it = textures_.find(id); it != textures_.end()) return it->second.get();
-    SDL_Surface* surface = cache_.Surface(id);
-    if (surface == nullptr) {
+    const Bitmap* bitmap = cache_.Surface(id);
+    if (bitmap == nullptr) {
         if (cache_.FirstMiss(id))
             Log::Line("A draw item names picture " + std::to_string(id) + ", which the texture cache does not hold; it is not drawn");
+        return nullptr;
+    }
+    SurfacePtr surface = SdlSurfaces::View(*bitmap);
+    if (!surface) {
+        if (failed_.insert(id).second)
+            Log::Line("Picture " + std::to_string(id) + " could not be made a texture: " + SDL_GetError());
         return nullptr;
     }
     // A picture larger than the device takes is shrunk to fit; it is drawn at its size anyway.
@@ -91,9 +95,9 @@ SDL_Texture* Rasterizer::TextureFor(TextureId id) {
         const int w = std::max(1, static_cast<int>(static_cast<float>(surface->w) * fit));
         const int h = std::max(1, static_cast<int>(static_cast<float>(surface->h) * fit));
         shrunk.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format));
-        if (shrunk && SDL_SoftStretchLinear(surface, nullptr, shrunk.get(), nullptr) != 0) shrunk.reset();
+        if (shrunk && SDL_SoftStretchLinear(surface.get(), nullptr, shrunk.get(), nullptr) != 0) shrunk.reset();
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(&target_, shrunk ? shrunk.get() : surface));
+    TexturePtr texture(SDL_CreateTextureFromSurface(&target_, shrunk ? shrunk.get() : surface.get()));
     if (!texture) {
         if (failed_.insert(id).second)
             Log::Line("Picture " + std::to_string(id) + " (" + std::to_string(surface->w) + "x" + std::to_string(surface->h) +

@@ -1,41 +1,50 @@
-#include "platform/render/Window.h"
+#include "platform/backend/sdl/SdlWindow.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 
 using platform::DrawItem;
 using platform::DrawList;
 using platform::Engine;
+using platform::SdlBackend;
 using platform::Window;
 
 namespace {
 
 // Needs a display (run under Xvfb to include it); skipped where there is none.
-class WindowTest : public ::testing::Test {
+class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+        if (!backend->DisplayAvailable()) GTEST_SKIP() << "no display";
         std::string error;
-        window = Window::Open(engine, {0, 0}, error);
+        window = backend->OpenWindow(engine, {0, 0}, error);
         ASSERT_NE(window, nullptr) << error;
     }
 
-    Engine engine{Engine::Options{}};
+    static Engine::Options Windowed(const std::shared_ptr<SdlBackend>& backend) {
+        Engine::Options options;
+        options.backend = backend;
+        return options;
+    }
+
+    std::shared_ptr<SdlBackend> backend = std::make_shared<SdlBackend>(SdlBackend::Kind::Windowed);
+    Engine engine{Windowed(backend)};
     std::unique_ptr<Window> window;
 };
 
-TEST_F(WindowTest, OpensPortraitAndSetsTheDetailScale) {
+TEST_F(SdlWindowTest, OpensPortraitAndSetsTheDetailScale) {
     EXPECT_EQ(window->PixelSize(), glm::ivec2(Window::kDefaultWidth, Window::kDefaultHeight));
     EXPECT_FLOAT_EQ(engine.GetRenderer().DetailScale(), 0.5f);
     EXPECT_EQ(window->PresentedFrames(), 0u);
 }
 
-TEST_F(WindowTest, StillFramesAreNotPresentedAgain) {
+TEST_F(SdlWindowTest, StillFramesAreNotPresentedAgain) {
     DrawList list;
     DrawItem item;
     item.center = {540, 960};
@@ -57,7 +66,7 @@ TEST_F(WindowTest, StillFramesAreNotPresentedAgain) {
     EXPECT_EQ(window->PresentedFrames(), 4u);
 }
 
-TEST_F(WindowTest, PumpingWithNothingWaitingChangesNothing) {
+TEST_F(SdlWindowTest, PumpingWithNothingWaitingChangesNothing) {
     window->PumpEvents();
     engine.RunFrame();
     EXPECT_FALSE(engine.QuitRequested());

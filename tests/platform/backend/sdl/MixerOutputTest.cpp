@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AudioFixture.h"
+#include "platform/audio/AudioFixture.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
 
 using platform::AudioSource;
@@ -18,7 +19,7 @@ namespace {
 
 // The mixer on SDL's "dummy" driver: a real device that needs no sound hardware and plays
 // nothing, so the mixer side of the device runs in every build.
-class RealDeviceTest : public audiotest::AudioTest {
+class MixerOutputTest : public audiotest::AudioTest {
 protected:
     void SetUp() override {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) oldDriver_ = old;
@@ -38,7 +39,8 @@ protected:
     std::unique_ptr<Engine> MakeEngine(bool silent) {
         Engine::Options options;
         options.assetsDir = assets.Str();
-        options.silentAudio = silent;
+        options.backend = std::make_shared<platform::SdlBackend>(silent ? platform::SdlBackend::Kind::Offscreen
+                                                                        : platform::SdlBackend::Kind::Windowed);
         return std::make_unique<Engine>(options);
     }
 
@@ -52,15 +54,15 @@ protected:
     std::optional<std::string> oldDriver_;
 };
 
-TEST_F(RealDeviceTest, DecodesClipsForTheMixer) {
+TEST_F(MixerOutputTest, DecodesClipsForTheMixer) {
     const auto clip = real_->GetAudio().Clip("audio/one.wav");
     ASSERT_NE(clip, nullptr);
-    EXPECT_NE(clip->Chunk(), nullptr);
+    EXPECT_TRUE(clip->Decoded());
     EXPECT_NEAR(clip->Length(), 1.0, 1e-3);  // resampled to the device's rate
 }
 
 // Both devices run one script; every frame they must agree on what plays and where.
-TEST_F(RealDeviceTest, PlaysTheSameTimelineAsTheSilentDevice) {
+TEST_F(MixerOutputTest, PlaysTheSameTimelineAsTheSilentDevice) {
     struct Run {
         Engine& engine;
         AudioSource& looped;
@@ -116,7 +118,7 @@ TEST_F(RealDeviceTest, PlaysTheSameTimelineAsTheSilentDevice) {
     EXPECT_EQ(engine->GetAudio().MixerChannels(), 0);
 }
 
-TEST_F(RealDeviceTest, ChannelsGrowWhenEveryOneIsBusy) {
+TEST_F(MixerOutputTest, ChannelsGrowWhenEveryOneIsBusy) {
     platform::AudioDevice& device = real_->GetAudio();
     const int initial = device.MixerChannels();
     ASSERT_GT(initial, 0);
@@ -137,7 +139,7 @@ TEST_F(RealDeviceTest, ChannelsGrowWhenEveryOneIsBusy) {
     EXPECT_EQ(device.ActiveSounds(), 0u);
 }
 
-TEST_F(RealDeviceTest, ASecondRealDeviceFallsBackToSilence) {
+TEST_F(MixerOutputTest, ASecondRealDeviceFallsBackToSilence) {
     LogCapture log;
     std::unique_ptr<Engine> second = MakeEngine(false);
     EXPECT_TRUE(second->GetAudio().IsSilent());

@@ -1,10 +1,11 @@
-#include "platform/ui/FontCache.h"
+#include "platform/backend/sdl/FontCache.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include <SDL_ttf.h>
 
+#include "platform/backend/sdl/SdlSurfaces.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -28,23 +29,37 @@ std::string Listed(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-void FontCache::CloseFont::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+// One open face at one size.
+class FontCache::TtfFont final : public Font {
+public:
+    explicit TtfFont(TTF_Font* font) : font_(font) {}
+    ~TtfFont() override { TTF_CloseFont(font_); }
+    TtfFont(const TtfFont&) = delete;
+    TtfFont& operator=(const TtfFont&) = delete;
 
-FontCache::Faces FontCache::DefaultFaces(const std::string& assetsDir) {
-    Faces faces;
-    const std::string system = "/usr/share/fonts/opentype/comic-neue/";
-    if (!assetsDir.empty()) {
-        faces.regular.push_back(assetsDir + "/fonts/ComicNeue-Regular.otf");
-        faces.bold.push_back(assetsDir + "/fonts/ComicNeue-Bold.otf");
+    int LineSkip() const override { return TTF_FontLineSkip(font_); }
+    int Height() const override { return TTF_FontHeight(font_); }
+    int Width(std::string_view text) const override {
+        const std::string s(text);
+        int w = 0;
+        int h = 0;
+        return TTF_SizeUTF8(font_, s.c_str(), &w, &h) == 0 ? w : 0;
     }
-    faces.regular.push_back(system + "ComicNeue-Regular.otf");
-    faces.bold.push_back(system + "ComicNeue-Bold.otf");
-    faces.fallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    faces.fallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    return faces;
-}
+    bool Render(const std::string& text, Bitmap& out, std::string& error) const override {
+        SdlSurfaces::Ptr glyphs = SdlSurfaces::Normalise(SdlSurfaces::Ptr(TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255})));
+        if (!glyphs) {
+            error = TTF_GetError();
+            return false;
+        }
+        out = SdlSurfaces::ToBitmap(*glyphs);
+        return true;
+    }
 
-FontCache::FontCache(Faces faces) : faces_(std::move(faces)) {}
+private:
+    TTF_Font* font_;
+};
+
+FontCache::FontCache(FontFaces faces) : faces_(std::move(faces)) {}
 
 FontCache::~FontCache() {
     open_.clear();
@@ -82,7 +97,7 @@ bool FontCache::Resolve() {
     return true;
 }
 
-TTF_Font* FontCache::Get(bool bold, int pixelSize) {
+const Font* FontCache::Get(bool bold, int pixelSize) {
     if (!Resolve()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kLargestFontSize);
     const auto key = std::make_pair(bold, pixelSize);
@@ -99,8 +114,7 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize) {
         return nullptr;
     }
     if (face.synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    open_.emplace(key, std::unique_ptr<TTF_Font, CloseFont>(font));
-    return font;
+    return open_.emplace(key, std::make_unique<TtfFont>(font)).first->second.get();
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/render/Window.h"
+#include "platform/backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "platform/Engine.h"
+#include "platform/backend/sdl/Rasterizer.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Letterbox.h"
-#include "platform/render/Rasterizer.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -62,7 +62,7 @@ private:
 
 }  // namespace
 
-struct Window::Impl {
+struct SdlWindow::Impl {
     explicit Impl(Engine& e) : engine(e) {}
 
     Engine& engine;
@@ -119,7 +119,7 @@ struct Window::Impl {
     bool Fullscreen() const;
 };
 
-void Window::Impl::HandleWindowEvent(const SDL_WindowEvent& event) {
+void SdlWindow::Impl::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE: engine.Quit(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
@@ -134,7 +134,7 @@ void Window::Impl::HandleWindowEvent(const SDL_WindowEvent& event) {
     UpdatePause();
 }
 
-void Window::Impl::HandleKey(const SDL_KeyboardEvent& event) {
+void SdlWindow::Impl::HandleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_F11) {
@@ -150,7 +150,7 @@ void Window::Impl::HandleKey(const SDL_KeyboardEvent& event) {
     if (name != nullptr && name[0] != '\0') engine.GetInput().InjectKeyDown(name);
 }
 
-void Window::Impl::Handle(const SDL_Event& event) {
+void SdlWindow::Impl::Handle(const SDL_Event& event) {
     Input& input = engine.GetInput();
     switch (event.type) {
         case SDL_QUIT: engine.Quit(); break;
@@ -203,7 +203,7 @@ void Window::Impl::Handle(const SDL_Event& event) {
     }
 }
 
-void Window::Impl::SetFullscreen(bool on) {
+void SdlWindow::Impl::SetFullscreen(bool on) {
     if (on == Fullscreen()) return;
     if (on) SDL_GetWindowSize(window.get(), &windowedSize.x, &windowedSize.y);
     if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -215,9 +215,9 @@ void Window::Impl::SetFullscreen(bool on) {
     stale = true;
 }
 
-bool Window::Impl::Fullscreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlWindow::Impl::Fullscreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-std::unique_ptr<Window> Window::Open(Engine& engine, glm::ivec2 size, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, glm::ivec2 size, std::string& error) {
     if (size.x <= 0 || size.y <= 0) size = {kDefaultWidth, kDefaultHeight};
     // The first click on an unfocused window is a press in the game, not just a focus change;
     // the phone's back key arrives as a key instead of closing the app.
@@ -244,10 +244,10 @@ std::unique_ptr<Window> Window::Open(Engine& engine, glm::ivec2 size, std::strin
     }
     impl->rasterizer = std::make_unique<Rasterizer>(*impl->renderer, engine.GetRenderer().Textures());
     impl->UpdateDetail();
-    return std::unique_ptr<Window>(new Window(std::move(impl)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
 
-bool Window::DisplayConfigured() {
+bool SdlWindow::DisplayConfigured() {
 #if defined(__linux__) && !defined(__ANDROID__)
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         const char* value = SDL_getenv(name);
@@ -259,7 +259,7 @@ bool Window::DisplayConfigured() {
 #endif
 }
 
-bool Window::DisplayAvailable() {
+bool SdlWindow::DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return ShowsAnything();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool shows = ShowsAnything();
@@ -267,17 +267,17 @@ bool Window::DisplayAvailable() {
     return shows;
 }
 
-Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-Window::~Window() = default;
+SdlWindow::~SdlWindow() = default;
 
-void Window::PumpEvents() {
+void SdlWindow::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) impl_->Handle(event);
     impl_->UpdateDetail();
 }
 
-bool Window::Present(const DrawList& list) {
+bool SdlWindow::Present(const DrawList& list) {
     const glm::ivec2 size = impl_->PixelSize();
     const Color& background = impl_->engine.GetRenderer().ClearColor();
     if (!impl_->stale && size == impl_->shownSize && background == impl_->shownBackground && list == impl_->shown) return false;
@@ -291,15 +291,15 @@ bool Window::Present(const DrawList& list) {
     return true;
 }
 
-uint64_t Window::PresentedFrames() const { return impl_->presented; }
+uint64_t SdlWindow::PresentedFrames() const { return impl_->presented; }
 
-glm::ivec2 Window::PixelSize() const { return impl_->PixelSize(); }
+glm::ivec2 SdlWindow::PixelSize() const { return impl_->PixelSize(); }
 
-bool Window::Fullscreen() const { return impl_->Fullscreen(); }
+bool SdlWindow::Fullscreen() const { return impl_->Fullscreen(); }
 
-void Window::SetFullscreen(bool fullscreen) { impl_->SetFullscreen(fullscreen); }
+void SdlWindow::SetFullscreen(bool fullscreen) { impl_->SetFullscreen(fullscreen); }
 
-void Window::SetVsync(bool vsync) {
+void SdlWindow::SetVsync(bool vsync) {
     if (SDL_RenderSetVSync(impl_->renderer.get(), vsync ? 1 : 0) != 0)
         Log::Line(std::string("Could not turn vsync ") + (vsync ? "on" : "off") + ": " + SDL_GetError());
 }
