@@ -56,6 +56,10 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
     return true;
 }
 
+// The names the player's system knows the game by; the data folder is
+// ~/.local/share/Kestrova/StoryFrames on Linux unless --data-dir or the variable says otherwise.
+platform::Identity GameIdentity() { return {"Story Frames", "Kestrova", "StoryFrames", "STORYFRAMES_DATA_DIR"}; }
+
 struct Limits {
     long frames = -1;
     double seconds = -1.0;
@@ -70,7 +74,8 @@ struct Limits {
 
 int main(int argc, char** argv) {
     const auto mainStarted = std::chrono::steady_clock::now();
-    CLI::App app{"Story Frames"};
+    const platform::Identity identity = GameIdentity();
+    CLI::App app{identity.title};
     bool headless = false;
     std::string dataDir, assetsDir, logFile, sceneName, scriptFile, screenshotFile, sizeText, platformName = "desktop";
     double fps = 60.0;
@@ -125,7 +130,8 @@ int main(int argc, char** argv) {
     if (!logFile.empty()) platform::Log::SetFile(logFile);
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
-    options.dataDir = platform::ResolveDataDir(dataDir);
+    options.identity = identity;
+    options.dataDir = platform::ResolveDataDir(dataDir, identity);
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
     options.silentAudio = headless;

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/Identity.h"
 #include "platform/automation/AutomationHooks.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/InstanceSlot.h"
@@ -39,6 +40,7 @@ public:
         bool realClock = false;      // windowed play uses the wall clock
         glm::vec2 screenSize{1080.0f, 1920.0f};  // the reference screen the game is laid out on
         bool silentAudio = true;     // headless runs never open a sound device
+        Identity identity;           // the window title and data folder names
     };
 
     explicit Engine(Options options);

@@ -20,7 +20,7 @@ public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
-    // Opens a resizable window titled "Story Frames" ({0,0}: portrait 540x960). Null with `error`
+    // Opens a resizable window titled as the engine's identity says ({0,0}: portrait 540x960). Null with `error`
     // set when there is no display or no way to draw into it. The engine must outlive the window.
     static std::unique_ptr<Window> Open(Engine& engine, glm::ivec2 size, std::string& error);
     // Whether a window could be opened here at all (the video system starts).
@@ -46,6 +46,7 @@ public:
 
     // The drawable size in pixels (larger than the window's size on high-DPI screens).
     glm::ivec2 PixelSize() const;
+    std::string Title() const;
     bool Fullscreen() const;
     void SetFullscreen(bool fullscreen);
     // On by default: Present waits for the display, so frames never tear.

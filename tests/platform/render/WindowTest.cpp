@@ -25,14 +25,21 @@ protected:
         ASSERT_NE(window, nullptr) << error;
     }
 
-    Engine engine{Engine::Options{}};
+    static Engine::Options Options() {
+        Engine::Options options;
+        options.identity.title = "Window Test";
+        return options;
+    }
+
+    Engine engine{Options()};
     std::unique_ptr<Window> window;
 };
 
-TEST_F(WindowTest, OpensPortraitAndSetsTheDetailScale) {
+TEST_F(WindowTest, OpensPortraitWithTheIdentitysTitleAndSetsTheDetailScale) {
     EXPECT_EQ(window->PixelSize(), glm::ivec2(Window::kDefaultWidth, Window::kDefaultHeight));
     EXPECT_FLOAT_EQ(engine.GetRenderer().DetailScale(), 0.5f);
     EXPECT_EQ(window->PresentedFrames(), 0u);
+    EXPECT_EQ(window->Title(), "Window Test");
 }
 
 TEST_F(WindowTest, StillFramesAreNotPresentedAgain) {
