@@ -13,12 +13,15 @@
 #include <thread>
 
 #include "audio/AudioGameComponents.h"
+#include "automation/GameCommands.h"
 #include "board/BoardComponents.h"
 #include "core/CONSTANT.h"
 #include "core/CoreComponents.h"
 #include "incentives/IncentiveComponents.h"
 #include "levels/LevelComponents.h"
 #include "platform/Engine.h"
+#include "platform/automation/EngineCommands.h"
+#include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/data/AssetLibrary.h"
 #include "demo/DemoComponents.h"
@@ -111,6 +114,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    platform::ScriptCommands scriptCommands;
+    platform::RegisterEngineCommands(scriptCommands);
+    game::RegisterGameCommands(scriptCommands);
     std::vector<platform::ScriptRunner::Command> commands;
     if (!scriptFile.empty()) {
         std::ifstream in(scriptFile);
@@ -121,7 +127,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         std::string error;
-        if (!platform::ScriptRunner::Parse(text.str(), scriptFile, commands, error)) {
+        if (!platform::ScriptRunner::Parse(scriptCommands, text.str(), scriptFile, commands, error)) {
             std::cerr << error << "\n";
             return 3;
         }
@@ -186,7 +192,7 @@ int main(int argc, char** argv) {
 
     const glm::ivec2 pictureSize = window ? window->PixelSize() : size;
     std::optional<platform::ScriptRunner> script;
-    if (!scriptFile.empty()) script.emplace(engine, std::move(commands), scriptFile, pictureSize);
+    if (!scriptFile.empty()) script.emplace(engine, scriptCommands, std::move(commands), scriptFile, pictureSize);
     // A headless run with nothing to stop it would spin for ever.
     if (headless && !script && limits.frames < 0 && limits.seconds < 0) limits.seconds = 10.0;
 

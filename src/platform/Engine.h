@@ -7,7 +7,6 @@
 #include <glm/glm.hpp>
 
 #include "platform/Identity.h"
-#include "platform/automation/AutomationHooks.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
@@ -90,7 +89,6 @@ public:
     UiEventSystem& GetUi() { return *ui_; }
     AudioDevice& GetAudio() { return *audio_; }
     Application& GetApplication() { return *application_; }
-    AutomationHooks& Automation() { return automation_; }
     InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
     Camera* MainCamera() const;
     glm::vec2 ScreenToWorld(const glm::vec2& screen) const;
@@ -122,7 +120,6 @@ private:
     std::unique_ptr<UiEventSystem> ui_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Application> application_;
-    AutomationHooks automation_;
     std::unique_ptr<Scene> scene_;
     InstanceSlot<Camera> mainCamera_;
     std::function<void()> draw_;
