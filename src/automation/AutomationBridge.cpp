@@ -16,6 +16,7 @@
 #include "levels/StoryScript.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
+#include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
 
@@ -96,6 +97,16 @@ void DumpPopups(nlohmann::json& dump) {
     }
 }
 
+// The scene-change overlay: whether it is up, how opaque, and whether loads are being refused.
+void DumpCover(nlohmann::json& dump) {
+    const Navigation* navigation = Navigation::Instance.Get();
+    if (navigation == nullptr) return;
+    const bool shown = navigation->canvas && navigation->canvas->Object().ActiveInHierarchy();
+    dump["cover"] = {{"shown", shown},
+                     {"alpha", shown && navigation->panel ? navigation->panel->GetColor().a : 0.0f},
+                     {"loading", navigation->isLoading}};
+}
+
 // The game's sounds that are playing, by the sound manager's names for them.
 void DumpSounds(nlohmann::json& dump) {
     nlohmann::json playing = nlohmann::json::array();
@@ -148,6 +159,7 @@ std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const st
 void AutomationBridge::Dump(nlohmann::json& dump) const {
     if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage) dump["page"] = ui->currentActivePage->Name();
     DumpPopups(dump);
+    DumpCover(dump);
     DumpSounds(dump);
     const StoryScript* level = RunningLevel();
     if (level == nullptr) return;
