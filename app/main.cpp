@@ -13,21 +13,24 @@
 #include <thread>
 
 #include "audio/AudioGameComponents.h"
+#include "automation/GameCommands.h"
 #include "board/BoardComponents.h"
 #include "core/CONSTANT.h"
 #include "core/CoreComponents.h"
 #include "incentives/IncentiveComponents.h"
 #include "levels/LevelComponents.h"
 #include "platform/Engine.h"
+#include "platform/automation/EngineCommands.h"
+#include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/data/AssetLibrary.h"
-#include "platform/demo/DemoComponents.h"
+#include "demo/DemoComponents.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/Application.h"
-#include "platform/smoke/SmokeComponents.h"
+#include "smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
 #include "score/ScoreComponents.h"
 #include "platform/time/LaunchClock.h"
@@ -57,6 +60,10 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
     return true;
 }
 
+// The names the player's system knows the game by; the data folder is
+// ~/.local/share/Kestrova/StoryFrames on Linux unless --data-dir or the variable says otherwise.
+platform::Identity GameIdentity() { return {"Story Frames", "Kestrova", "StoryFrames", "STORYFRAMES_DATA_DIR"}; }
+
 struct Limits {
     long frames = -1;
     double seconds = -1.0;
@@ -71,7 +78,8 @@ struct Limits {
 
 int main(int argc, char** argv) {
     const auto mainStarted = std::chrono::steady_clock::now();
-    CLI::App app{"Story Frames"};
+    const platform::Identity identity = GameIdentity();
+    CLI::App app{identity.title};
     bool headless = false;
     std::string dataDir, assetsDir, logFile, sceneName, scriptFile, screenshotFile, sizeText, platformName = "desktop";
     double fps = 60.0;
@@ -110,6 +118,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    platform::ScriptCommands scriptCommands;
+    platform::RegisterEngineCommands(scriptCommands);
+    game::RegisterGameCommands(scriptCommands);
     std::vector<platform::ScriptRunner::Command> commands;
     if (!scriptFile.empty()) {
         std::ifstream in(scriptFile);
@@ -120,7 +131,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         std::string error;
-        if (!platform::ScriptRunner::Parse(text.str(), scriptFile, commands, error)) {
+        if (!platform::ScriptRunner::Parse(scriptCommands, text.str(), scriptFile, commands, error)) {
             std::cerr << error << "\n";
             return 3;
         }
@@ -129,7 +140,8 @@ int main(int argc, char** argv) {
     if (!logFile.empty()) platform::Log::SetFile(logFile);
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
-    options.dataDir = platform::ResolveDataDir(dataDir, backend->GetDesktop());
+    options.identity = identity;
+    options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
     options.backend = backend;
@@ -177,7 +189,7 @@ int main(int argc, char** argv) {
 
     const glm::ivec2 pictureSize = window ? window->PixelSize() : size;
     std::optional<platform::ScriptRunner> script;
-    if (!scriptFile.empty()) script.emplace(engine, std::move(commands), scriptFile, pictureSize);
+    if (!scriptFile.empty()) script.emplace(engine, scriptCommands, std::move(commands), scriptFile, pictureSize);
     // A headless run with nothing to stop it would spin for ever.
     if (headless && !script && limits.frames < 0 && limits.seconds < 0) limits.seconds = 10.0;
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/automation/AutomationHooks.h"
+#include "platform/Identity.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
@@ -41,6 +41,7 @@ public:
         glm::vec2 screenSize{1080.0f, 1920.0f};  // the reference screen the game is laid out on
         // The system services (window, pictures, fonts, sound); null: OffscreenBackend().
         std::shared_ptr<Backend> backend;
+        Identity identity;           // the window title and data folder names
     };
 
     explicit Engine(Options options);
@@ -91,7 +92,6 @@ public:
     AudioDevice& GetAudio() { return *audio_; }
     Application& GetApplication() { return *application_; }
     Backend& GetBackend() { return *backend_; }
-    AutomationHooks& Automation() { return automation_; }
     InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
     Camera* MainCamera() const;
     glm::vec2 ScreenToWorld(const glm::vec2& screen) const;
@@ -124,7 +124,6 @@ private:
     std::unique_ptr<UiEventSystem> ui_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Application> application_;
-    AutomationHooks automation_;
     std::unique_ptr<Scene> scene_;
     InstanceSlot<Camera> mainCamera_;
     std::function<void()> draw_;

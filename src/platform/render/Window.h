@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,8 @@ public:
 
     // The drawable size in pixels (larger than the window's size on high-DPI screens).
     virtual glm::ivec2 PixelSize() const = 0;
+    // As the engine's identity names the game.
+    virtual std::string Title() const = 0;
     virtual bool Fullscreen() const = 0;
     virtual void SetFullscreen(bool fullscreen) = 0;
     // On by default: Present waits for the display, so frames never tear.

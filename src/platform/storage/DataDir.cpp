@@ -12,26 +12,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kOrganization = "Kestrova";
-constexpr const char* kApplication = "StoryFrames";
-
 // Where the folder choice came from, for the log line when it cannot be used.
 struct Choice {
     std::string path;
     std::string source;
 };
 
-bool PickFolder(const std::string& commandLineDir, Desktop& desktop, Choice& choice) {
+bool PickFolder(const std::string& commandLineDir, const Identity& identity, Desktop& desktop, Choice& choice) {
     if (!commandLineDir.empty()) {
         choice = {commandLineDir, "the command line"};
         return true;
     }
-    if (const char* env = std::getenv(kDataDirEnv); env != nullptr && *env != '\0') {
-        choice = {env, std::string("the environment variable ") + kDataDirEnv};
-        return true;
+    if (!identity.dataDirEnv.empty()) {
+        if (const char* env = std::getenv(identity.dataDirEnv.c_str()); env != nullptr && *env != '\0') {
+            choice = {env, "the environment variable " + identity.dataDirEnv};
+            return true;
+        }
+    }
+    if (identity.appName.empty()) {
+        Log::Line("The program has no name to keep saved data under; settings will not be saved this run");
+        return false;
     }
     std::string error;
-    const std::string pref = desktop.UserDataFolder(kOrganization, kApplication, error);
+    const std::string pref = desktop.UserDataFolder(identity.maker, identity.appName, error);
     if (pref.empty()) {
         Log::Line("Could not find a folder for saved data (" + error + "); settings will not be saved this run");
         return false;
@@ -42,9 +45,9 @@ bool PickFolder(const std::string& commandLineDir, Desktop& desktop, Choice& cho
 
 }  // namespace
 
-std::string ResolveDataDir(const std::string& commandLineDir, Desktop& desktop) {
+std::string ResolveDataDir(const std::string& commandLineDir, const Identity& identity, Desktop& desktop) {
     Choice choice;
-    if (!PickFolder(commandLineDir, desktop, choice)) return {};
+    if (!PickFolder(commandLineDir, identity, desktop, choice)) return {};
 
     // Absolute, so a later change of working folder cannot move the player's data.
     std::error_code ec;

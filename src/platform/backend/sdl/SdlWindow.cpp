@@ -227,7 +227,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, glm::ivec2 size, std:
 
     auto impl = std::make_unique<Impl>(engine);
     if (!impl->video.Start(error)) return nullptr;
-    impl->window.reset(SDL_CreateWindow("Story Frames", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    impl->window.reset(SDL_CreateWindow(engine.GetOptions().identity.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!impl->window) {
         error = std::string("the window could not be opened (") + SDL_GetError() + ")";
@@ -294,6 +294,8 @@ bool SdlWindow::Present(const DrawList& list) {
 uint64_t SdlWindow::PresentedFrames() const { return impl_->presented; }
 
 glm::ivec2 SdlWindow::PixelSize() const { return impl_->PixelSize(); }
+
+std::string SdlWindow::Title() const { return SDL_GetWindowTitle(impl_->window.get()); }
 
 bool SdlWindow::Fullscreen() const { return impl_->Fullscreen(); }
 

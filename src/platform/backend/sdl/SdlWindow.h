@@ -15,7 +15,7 @@ class Engine;
 // The window through SDL: its renderer draws with the GPU where it can, in software otherwise.
 class SdlWindow final : public Window {
 public:
-    // Opens a resizable window titled "Story Frames" ({0,0}: portrait 540x960). Null with `error`
+    // Opens a resizable window titled as the engine's identity says ({0,0}: portrait 540x960). Null with `error`
     // set when there is no display or no way to draw into it. The engine must outlive the window.
     static std::unique_ptr<SdlWindow> Open(Engine& engine, glm::ivec2 size, std::string& error);
     // Whether a window could be opened here at all (the video system starts).
@@ -33,6 +33,7 @@ public:
     bool Present(const DrawList& list) override;
     uint64_t PresentedFrames() const override;
     glm::ivec2 PixelSize() const override;
+    std::string Title() const override;
     bool Fullscreen() const override;
     void SetFullscreen(bool fullscreen) override;
     void SetVsync(bool vsync) override;

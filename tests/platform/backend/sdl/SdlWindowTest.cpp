@@ -30,6 +30,7 @@ protected:
     static Engine::Options Windowed(const std::shared_ptr<SdlBackend>& backend) {
         Engine::Options options;
         options.backend = backend;
+        options.identity.title = "Window Test";
         return options;
     }
 
@@ -38,10 +39,11 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-TEST_F(SdlWindowTest, OpensPortraitAndSetsTheDetailScale) {
+TEST_F(SdlWindowTest, OpensPortraitWithTheIdentitysTitleAndSetsTheDetailScale) {
     EXPECT_EQ(window->PixelSize(), glm::ivec2(Window::kDefaultWidth, Window::kDefaultHeight));
     EXPECT_FLOAT_EQ(engine.GetRenderer().DetailScale(), 0.5f);
     EXPECT_EQ(window->PresentedFrames(), 0u);
+    EXPECT_EQ(window->Title(), "Window Test");
 }
 
 TEST_F(SdlWindowTest, StillFramesAreNotPresentedAgain) {

@@ -1,4 +1,4 @@
-#include "platform/smoke/Spinner.h"
+#include "smoke/Spinner.h"
 
 #include "platform/Engine.h"
 #include "platform/scene/Transform.h"

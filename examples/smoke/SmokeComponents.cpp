@@ -1,10 +1,10 @@
-#include "platform/smoke/SmokeComponents.h"
+#include "smoke/SmokeComponents.h"
 
 #include "platform/data/ComponentRegistry.h"
-#include "platform/smoke/SmokeMover.h"
-#include "platform/smoke/SmokeTicker.h"
-#include "platform/smoke/Spinner.h"
-#include "platform/smoke/TriggerLogger.h"
+#include "smoke/SmokeMover.h"
+#include "smoke/SmokeTicker.h"
+#include "smoke/Spinner.h"
+#include "smoke/TriggerLogger.h"
 
 namespace platform {
 

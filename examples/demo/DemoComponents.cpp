@@ -1,9 +1,9 @@
-#include "platform/demo/DemoComponents.h"
+#include "demo/DemoComponents.h"
 
 #include "platform/data/ComponentRegistry.h"
-#include "platform/demo/DemoDragger.h"
-#include "platform/demo/DemoPad.h"
-#include "platform/demo/DemoSoundButton.h"
+#include "demo/DemoDragger.h"
+#include "demo/DemoPad.h"
+#include "demo/DemoSoundButton.h"
 
 namespace platform {
 

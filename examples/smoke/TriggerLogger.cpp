@@ -1,4 +1,4 @@
-#include "platform/smoke/TriggerLogger.h"
+#include "smoke/TriggerLogger.h"
 
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"

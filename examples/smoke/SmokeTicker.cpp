@@ -1,4 +1,4 @@
-#include "platform/smoke/SmokeTicker.h"
+#include "smoke/SmokeTicker.h"
 
 #include "platform/log/Log.h"
 

@@ -1,8 +1,10 @@
-#include "levels/AutomationBridge.h"
+#include "automation/AutomationBridge.h"
 
 #include <filesystem>
 #include <string_view>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
 #include "board/FrameView3Character.h"
@@ -128,39 +130,43 @@ StoryScript* AutomationBridge::RunningLevel() {
     return level ? level->GetComponent<StoryScript>() : nullptr;
 }
 
-void AutomationBridge::OnEnable() {
-    platform::Engine& engine = GetEngine();
-    platform::AutomationHooks& hooks = engine.Automation();
-    hooks.pieceOnScreen = [&engine](const std::string& piece) -> std::optional<glm::vec2> {
-        if (RunningLevel() == nullptr) return std::nullopt;
-        for (const auto& object : engine.GetScene().AllObjects()) {
-            if (!object || object->Name() != piece || !object->ActiveInHierarchy()) continue;
-            if (const PickupView* view = object->GetComponent<PickupView>(); view != nullptr && view->Enabled())
-                if (auto at = view->ScreenPosition()) return at;
-        }
-        return std::nullopt;
-    };
-    hooks.dropPointOnScreen = [](int frame, const std::string& point) -> std::optional<glm::vec2> {
-        const StoryScript* level = RunningLevel();
-        if (level == nullptr) return std::nullopt;
-        const FrameView3Character* view = level->StoryFrame(frame);
-        return view != nullptr ? view->DropPointOnScreen(point) : std::nullopt;
-    };
-    hooks.dumpState = [](nlohmann::json& dump) {
-        if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage)
-            dump["page"] = ui->currentActivePage->Name();
-        DumpPopups(dump);
-        DumpCover(dump);
-        DumpSounds(dump);
-        const StoryScript* level = RunningLevel();
-        if (level == nullptr) return;
-        dump["level"]["name"] = TemplateName(level->Object().Self());
-        dump["level"]["frames"] = {FrameState(level->StoryFrame(1), level->matched1),
-                                   FrameState(level->StoryFrame(2), level->matched2)};
-        dump["level"]["faces"] = {Faces(level->StoryFrame(1)), Faces(level->StoryFrame(2))};
-    };
+const AutomationBridge* AutomationBridge::Find(platform::Engine& engine) {
+    for (const auto& object : engine.GetScene().AllObjects()) {
+        if (!object) continue;
+        if (const AutomationBridge* bridge = object->GetComponent<AutomationBridge>(); bridge != nullptr && bridge->IsActiveAndEnabled())
+            return bridge;
+    }
+    return nullptr;
 }
 
-void AutomationBridge::OnDisable() { GetEngine().Automation() = {}; }
+std::optional<glm::vec2> AutomationBridge::PieceOnScreen(const std::string& piece) const {
+    if (RunningLevel() == nullptr) return std::nullopt;
+    for (const auto& object : GetEngine().GetScene().AllObjects()) {
+        if (!object || object->Name() != piece || !object->ActiveInHierarchy()) continue;
+        if (const PickupView* view = object->GetComponent<PickupView>(); view != nullptr && view->Enabled())
+            if (auto at = view->ScreenPosition()) return at;
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const std::string& point) const {
+    const StoryScript* level = RunningLevel();
+    if (level == nullptr) return std::nullopt;
+    const FrameView3Character* view = level->StoryFrame(frame);
+    return view != nullptr ? view->DropPointOnScreen(point) : std::nullopt;
+}
+
+void AutomationBridge::Dump(nlohmann::json& dump) const {
+    if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage) dump["page"] = ui->currentActivePage->Name();
+    DumpPopups(dump);
+    DumpCover(dump);
+    DumpSounds(dump);
+    const StoryScript* level = RunningLevel();
+    if (level == nullptr) return;
+    dump["level"]["name"] = TemplateName(level->Object().Self());
+    dump["level"]["frames"] = {FrameState(level->StoryFrame(1), level->matched1),
+                               FrameState(level->StoryFrame(2), level->matched2)};
+    dump["level"]["faces"] = {Faces(level->StoryFrame(1)), Faces(level->StoryFrame(2))};
+}
 
 }  // namespace game

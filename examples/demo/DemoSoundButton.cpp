@@ -1,4 +1,4 @@
-#include "platform/demo/DemoSoundButton.h"
+#include "demo/DemoSoundButton.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"

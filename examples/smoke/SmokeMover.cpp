@@ -1,4 +1,4 @@
-#include "platform/smoke/SmokeMover.h"
+#include "smoke/SmokeMover.h"
 
 #include "platform/Engine.h"
 

@@ -4,10 +4,12 @@
 #include "board/PointView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
-#include "levels/AutomationBridge.h"
+#include "automation/AutomationBridge.h"
 #include "levels/LevelView1.h"
 #include "platform/EngineFixture.h"
 #include "platform/scene/Scene.h"
+
+#include <nlohmann/json.hpp>
 
 using platform::GameObject;
 
@@ -23,12 +25,14 @@ TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne)
     game::Controller::self.Clear();
     game::Controller::self.Register(controller);
     root.AddComponent<game::AutomationBridge>();
+    const game::AutomationBridge* bridge = game::AutomationBridge::Find(engine);
+    ASSERT_NE(bridge, nullptr);
 
     nlohmann::json dump;
-    engine.Automation().dumpState(dump);
+    bridge->Dump(dump);
     EXPECT_FALSE(dump.contains("level"));
-    EXPECT_FALSE(engine.Automation().dropPointOnScreen(1, "1").has_value());
-    EXPECT_FALSE(engine.Automation().pieceOnScreen("Boy").has_value());
+    EXPECT_FALSE(bridge->DropPointOnScreen(1, "1").has_value());
+    EXPECT_FALSE(bridge->PieceOnScreen("Boy").has_value());
 
     GameObject& level = scene.CreateObject("Level1(Clone)");
     auto& script = level.AddComponent<game::LevelView1>();
@@ -61,7 +65,7 @@ TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne)
     }
 
     dump = nlohmann::json::object();
-    engine.Automation().dumpState(dump);
+    bridge->Dump(dump);
     ASSERT_TRUE(dump.contains("level"));
     const auto& frames = dump["level"]["frames"];
     EXPECT_EQ(frames[0]["points"]["1"], "Boy");
@@ -76,8 +80,10 @@ TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne)
     EXPECT_EQ(frames[1]["arrows"], nlohmann::json({{"1", false}, {"2", false}, {"3", false}}));
 
     // Once the bridge goes, scripts can no longer reach the board.
+    root.GetComponent<game::AutomationBridge>()->SetEnabled(false);
+    EXPECT_EQ(game::AutomationBridge::Find(engine), nullptr);
     scene.DestroyImmediate(root);
-    EXPECT_FALSE(static_cast<bool>(engine.Automation().dumpState));
+    EXPECT_EQ(game::AutomationBridge::Find(engine), nullptr);
     game::Controller::self.Clear();
 }
 

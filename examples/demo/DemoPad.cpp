@@ -1,4 +1,4 @@
-#include "platform/demo/DemoPad.h"
+#include "demo/DemoPad.h"
 
 #include "platform/log/Log.h"
 #include "platform/render/Tintable.h"

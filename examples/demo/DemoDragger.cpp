@@ -1,4 +1,4 @@
-#include "platform/demo/DemoDragger.h"
+#include "demo/DemoDragger.h"
 
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
