@@ -187,9 +187,12 @@ def without_shadow(body):
 
 
 def puppy(pose):
-    if pose == "idle":  # lifted a little: the kit's dog stands a few pixels below the canvas
-        return '<g transform="translate(0,-6)">%s</g>' % dog("idle", c=PUPPY)
-    return cheer(without_shadow(dog("happy", c=PUPPY)), 110, -8)
+    """The kit's dog in the puppy's colours, a little larger so that it holds its own beside the
+    others (and lifted a little: the kit's dog stands a few pixels below the canvas)."""
+    grown = '<g transform="translate(500,1394) scale(1.12) translate(-500,-1400)">%s</g>'
+    if pose == "idle":
+        return grown % dog("idle", c=PUPPY)
+    return cheer(grown % without_shadow(dog("happy", c=PUPPY)), 110, -8)
 
 
 CAT = dict(fur="#b4a7d6", dark="#8a7bb8", light="#f6f2ff", pink="#ff9fb5", collar="#ff4d6d")
