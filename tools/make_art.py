@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the Story Frames SVG art under assets/art/: the shared characters, the board, the UI and
-every level (tools/art/levelN.py, each with a build() function).
+"""Writes the Story Frames SVG art under assets/art/: the shared characters, the board, the UI, the
+shop (tools/art/shop.py) and every level (tools/art/levelN.py, each with a build() function).
 
 Standard library only. Usually run through tools/make_content.py; on its own:
     python3 tools/make_art.py [--out DIR] [N ...]
@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_files  # noqa: E402
-from art import base  # noqa: E402
+from art import base, shop  # noqa: E402
 
 LEVELS = range(1, 14)
 
@@ -35,6 +35,7 @@ def build(levels=()):
         base.characters()
         base.board()
         base.ui()
+        shop.build()
     for n in levels or LEVELS:
         module = level_module(n)
         if module is None:
