@@ -48,7 +48,7 @@ Engine::Engine(Options options) : options_(std::move(options)), backend_(options
     input_ = std::make_unique<Input>();
     sequences_ = std::make_unique<SequenceRunner>(time_);
     tweens_ = std::make_unique<Tweens>(time_);
-    physics_ = std::make_unique<Physics2D>(*this);
+    physics_ = std::make_unique<Physics2D>();
     pointer_ = std::make_unique<PointerDispatcher>(*this);
     assets_ = std::make_unique<AssetLibrary>(*this, options_.assetsDir);
     renderer_ = std::make_unique<Renderer>(*this);
