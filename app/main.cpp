@@ -20,6 +20,7 @@
 #include "incentives/IncentiveComponents.h"
 #include "levels/LevelComponents.h"
 #include "platform/Engine.h"
+#include "platform/FrameDrawer.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
@@ -63,6 +64,16 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 // The names the player's system knows the game by; the data folder is
 // ~/.local/share/Kestrova/StoryFrames on Linux unless --data-dir or the variable says otherwise.
 platform::Identity GameIdentity() { return {"Story Frames", "Kestrova", "StoryFrames", "STORYFRAMES_DATA_DIR"}; }
+
+// The window's part of the engine's frame: it shows the frame that has just run.
+class WindowDrawer final : public platform::FrameDrawer {
+public:
+    explicit WindowDrawer(platform::Window& window) : window_(window) {}
+    void Draw(platform::Engine& engine) override { window_.Present(engine.GetRenderer().BuildFrame()); }
+
+private:
+    platform::Window& window_;
+};
 
 struct Limits {
     long frames = -1;
@@ -176,6 +187,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::optional<WindowDrawer> drawer;
+    if (window) engine.SetDrawer(&drawer.emplace(*window));
+
     if (!engine.Assets().LoadTemplates()) return 1;
     if (sceneName.empty()) {
         const auto& scenes = engine.Assets().BuildScenes();
@@ -194,6 +208,7 @@ int main(int argc, char** argv) {
     if (headless && !script && limits.frames < 0 && limits.seconds < 0) limits.seconds = 10.0;
 
     int exitCode = 0;
+    bool startReported = false;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && !limits.Reached(engine)) {
         if (script) {
@@ -209,8 +224,10 @@ int main(int argc, char** argv) {
         if (engine.QuitRequested()) break;
         engine.RunFrame();
         if (window) {
-            if (window->Present(engine.GetRenderer().BuildFrame()) && reportStart && window->PresentedFrames() == 1)
+            if (reportStart && !startReported && window->PresentedFrames() > 0) {
                 std::cerr << "first frame presented after " << platform::MillisecondsSinceLaunch(mainStarted) << " ms\n";
+                startReported = true;
+            }
             // Pace to the target rate ourselves: an unchanged frame is not presented, so vsync
             // does not hold the loop back then.
             const int rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
