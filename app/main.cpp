@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -68,11 +69,16 @@ platform::Identity GameIdentity() { return {"Story Frames", "Kestrova", "StoryFr
 // The window's part of the engine's frame: it shows the frame that has just run.
 class WindowDrawer final : public platform::FrameDrawer {
 public:
-    explicit WindowDrawer(platform::Window& window) : window_(window) {}
-    void Draw(platform::Engine& engine) override { window_.Present(engine.GetRenderer().BuildFrame()); }
+    WindowDrawer(platform::Window& window, std::function<void()> firstPresented)
+        : window_(window), firstPresented_(std::move(firstPresented)) {}
+    void Draw(platform::Engine& engine) override {
+        if (window_.Present(engine.GetRenderer().BuildFrame()) && window_.PresentedFrames() == 1 && firstPresented_)
+            firstPresented_();
+    }
 
 private:
     platform::Window& window_;
+    std::function<void()> firstPresented_;
 };
 
 struct Limits {
@@ -188,7 +194,14 @@ int main(int argc, char** argv) {
     }
 
     std::optional<WindowDrawer> drawer;
-    if (window) engine.SetDrawer(&drawer.emplace(*window));
+    if (window) {
+        std::function<void()> firstPresented;
+        if (reportStart)
+            firstPresented = [mainStarted] {
+                std::cerr << "first frame presented after " << platform::MillisecondsSinceLaunch(mainStarted) << " ms\n";
+            };
+        engine.SetDrawer(&drawer.emplace(*window, std::move(firstPresented)));
+    }
 
     if (!engine.Assets().LoadTemplates()) return 1;
     if (sceneName.empty()) {
@@ -208,7 +221,6 @@ int main(int argc, char** argv) {
     if (headless && !script && limits.frames < 0 && limits.seconds < 0) limits.seconds = 10.0;
 
     int exitCode = 0;
-    bool startReported = false;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && !limits.Reached(engine)) {
         if (script) {
@@ -224,10 +236,6 @@ int main(int argc, char** argv) {
         if (engine.QuitRequested()) break;
         engine.RunFrame();
         if (window) {
-            if (reportStart && !startReported && window->PresentedFrames() > 0) {
-                std::cerr << "first frame presented after " << platform::MillisecondsSinceLaunch(mainStarted) << " ms\n";
-                startReported = true;
-            }
             // Pace to the target rate ourselves: an unchanged frame is not presented, so vsync
             // does not hold the loop back then.
             const int rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
