@@ -285,6 +285,7 @@ TEST_F(SequenceTest, StoppingASequenceStopsWhatItAwaits) {
         auto at = [f0](const std::string& what, uint64_t frame) { return what + "@" + std::to_string(f0 + frame); };
         Host& h = MakeHost("parent host");
         Host& other = MakeHost("child host");
+        const Ref<Host> hostLeft = h.Self<Host>();  // empty once removed
         // One child run through co_await on the parent's host, and a grandchild started on another
         // host and then awaited by the child: the whole tree belongs to the parent.
         SequenceHandle grandchild = other.StartSequence(Family::Child(other.Self<Host>(), "grandchild"));
@@ -308,7 +309,7 @@ TEST_F(SequenceTest, StoppingASequenceStopsWhatItAwaits) {
         EXPECT_EQ(journal, (Journal{at("grandchild", 0), at("parent waits", 0), at("child", 0), at("grandchild", 1),
                                     at("grandchild", 2)}))
             << static_cast<int>(how);
-        if (h.Self()) engine.GetScene().DestroyImmediate(h.Object());
+        if (hostLeft) engine.GetScene().DestroyImmediate(hostLeft->Object());
         engine.GetScene().DestroyImmediate(other.Object());
         engine.RunFrame();
     }
