@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "incentives/IncentiveComponents.h"
 #include "levels/LevelComponents.h"
 #include "platform/Engine.h"
+#include "platform/FrameDrawer.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
@@ -63,6 +65,21 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 // The names the player's system knows the game by; the data folder is
 // ~/.local/share/Kestrova/StoryFrames on Linux unless --data-dir or the variable says otherwise.
 platform::Identity GameIdentity() { return {"Story Frames", "Kestrova", "StoryFrames", "STORYFRAMES_DATA_DIR"}; }
+
+// The window's part of the engine's frame: it shows the frame that has just run.
+class WindowDrawer final : public platform::FrameDrawer {
+public:
+    WindowDrawer(platform::Window& window, std::function<void()> firstPresented)
+        : window_(window), firstPresented_(std::move(firstPresented)) {}
+    void Draw(platform::Engine& engine) override {
+        if (window_.Present(engine.GetRenderer().BuildFrame()) && window_.PresentedFrames() == 1 && firstPresented_)
+            firstPresented_();
+    }
+
+private:
+    platform::Window& window_;
+    std::function<void()> firstPresented_;
+};
 
 struct Limits {
     long frames = -1;
@@ -176,6 +193,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::optional<WindowDrawer> drawer;
+    if (window) {
+        std::function<void()> firstPresented;
+        if (reportStart)
+            firstPresented = [mainStarted] {
+                std::cerr << "first frame presented after " << platform::MillisecondsSinceLaunch(mainStarted) << " ms\n";
+            };
+        engine.SetDrawer(&drawer.emplace(*window, std::move(firstPresented)));
+    }
+
     if (!engine.Assets().LoadTemplates()) return 1;
     if (sceneName.empty()) {
         const auto& scenes = engine.Assets().BuildScenes();
@@ -209,8 +236,6 @@ int main(int argc, char** argv) {
         if (engine.QuitRequested()) break;
         engine.RunFrame();
         if (window) {
-            if (window->Present(engine.GetRenderer().BuildFrame()) && reportStart && window->PresentedFrames() == 1)
-                std::cerr << "first frame presented after " << platform::MillisecondsSinceLaunch(mainStarted) << " ms\n";
             // Pace to the target rate ourselves: an unchanged frame is not presented, so vsync
             // does not hold the loop back then.
             const int rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;

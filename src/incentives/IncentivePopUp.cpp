@@ -60,7 +60,7 @@ platform::Sequence IncentivePopUp::Opening(platform::Ref<platform::GameObject> b
     if (other) other->SetLocalScale(glm::vec3(0.0f));
     SetActive(box, true);
     SetActive(other, false);
-    co_await PopUpMotion::ZoomIn(*this, box, kSettled);
+    co_await PopUpMotion::ZoomIn(Self(), box, kSettled);
     isOpen = true;
 }
 

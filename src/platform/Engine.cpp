@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/FrameDrawer.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/data/AssetLibrary.h"
@@ -48,7 +49,7 @@ Engine::Engine(Options options) : options_(std::move(options)), backend_(options
     input_ = std::make_unique<Input>();
     sequences_ = std::make_unique<SequenceRunner>(time_);
     tweens_ = std::make_unique<Tweens>(time_);
-    physics_ = std::make_unique<Physics2D>(*this);
+    physics_ = std::make_unique<Physics2D>();
     pointer_ = std::make_unique<PointerDispatcher>(*this);
     assets_ = std::make_unique<AssetLibrary>(*this, options_.assetsDir);
     renderer_ = std::make_unique<Renderer>(*this);
@@ -89,7 +90,7 @@ void Engine::RunFrame() {
     sequences_->ResumeDue();
     tweens_->Advance(time_.DeltaTime());
     audio_->Advance(time_.DeltaTime());
-    if (draw_) draw_();
+    if (drawer_ != nullptr) drawer_->Draw(*this);
     EndFrame();
 }
 
@@ -107,7 +108,6 @@ void Engine::EndFrame() {
     scene_->ProcessRemovals();
     ApplyPendingLoad();
     settings_->Flush();
-    if (endOfFrame_) endOfFrame_();
 }
 
 void Engine::LoadScene(int buildIndex) {

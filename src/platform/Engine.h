@@ -21,6 +21,7 @@ class AssetLibrary;
 class AudioDevice;
 class Backend;
 class Camera;
+class FrameDrawer;
 class Input;
 class Physics2D;
 class PointerDispatcher;
@@ -50,7 +51,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Runs one whole frame: input, physics steps, pointer, start and update, sequences and tweens,
-    // drawing, end of frame.
+    // drawing (through the drawer, if any), then the end of frame: EndOfFrame waiters, removals,
+    // a pending scene load, stored settings written.
     void RunFrame();
     void RunFrames(int count);
     // Runs frames until at least `seconds` of game time have passed.
@@ -99,10 +101,9 @@ public:
     // Unique, increasing ids for objects and components, in creation order.
     uint64_t NextId() { return ++lastId_; }
 
-    // The drawing step of the frame; unset in headless runs.
-    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
-    // Runs at the very end of each frame, after removals and settings (screenshots, scripts).
-    void SetEndOfFrameHook(std::function<void()> hook) { endOfFrame_ = std::move(hook); }
+    // The frame's drawing step (see FrameDrawer); null, the default, draws nothing. Not owned:
+    // it must stay alive for every later RunFrame.
+    void SetDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
 private:
     void EndFrame();
@@ -126,8 +127,7 @@ private:
     std::unique_ptr<Application> application_;
     std::unique_ptr<Scene> scene_;
     InstanceSlot<Camera> mainCamera_;
-    std::function<void()> draw_;
-    std::function<void()> endOfFrame_;
+    FrameDrawer* drawer_ = nullptr;
     double physicsTime_ = 0.0;
     std::string sceneName_;
     std::string pendingScene_;

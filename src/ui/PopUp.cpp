@@ -74,7 +74,7 @@ void PopUp::OpenRevivePopUp(Callback onSubmit, Callback onCancel) {
 platform::Sequence PopUp::Opening() {
     SetCanvasActive(true);
     FadePanel(PopUpMotion::kBackdropAlpha);
-    co_await PopUpMotion::ZoomIn(*this, popUpBox, kSettled);
+    co_await PopUpMotion::ZoomIn(Self(), popUpBox, kSettled);
     isOpen_ = true;
 }
 

@@ -16,10 +16,11 @@ void PopUpMotion::FadePanel(platform::Component& host, const platform::Ref<platf
     host.StartSequence(Actions::FadeTo(panel, alpha, kStepSeconds));
 }
 
-platform::Sequence PopUpMotion::ZoomIn(platform::Component& host, platform::Ref<platform::GameObject> box, glm::vec3 settled) {
+platform::Sequence PopUpMotion::ZoomIn(platform::Ref<platform::Component> host, platform::Ref<platform::GameObject> box,
+                                       glm::vec3 settled) {
     if (box) box->SetLocalScale(kGone);
     co_await Actions::ZoomTo(box, kOvershoot, kStepSeconds);
-    host.StartSequence(Actions::ZoomTo(box, settled, kStepSeconds));
+    if (host) host->StartSequence(Actions::ZoomTo(box, settled, kStepSeconds));
 }
 
 platform::Sequence PopUpMotion::ZoomOut(platform::Ref<platform::GameObject> box) {

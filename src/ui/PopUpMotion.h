@@ -20,7 +20,8 @@ public:
     static void FadePanel(platform::Component& host, const platform::Ref<platform::Image>& panel, float alpha);
     // Grows `box` from (0, 0, 0) to 1.1 over 0.2 s; the settling zoom to `settled` is then started on
     // `host` and not waited for.
-    static platform::Sequence ZoomIn(platform::Component& host, platform::Ref<platform::GameObject> box, glm::vec3 settled);
+    static platform::Sequence ZoomIn(platform::Ref<platform::Component> host, platform::Ref<platform::GameObject> box,
+                                     glm::vec3 settled);
     // Zooms `box` to 1.1 and then to nothing, 0.2 s each.
     static platform::Sequence ZoomOut(platform::Ref<platform::GameObject> box);
 };

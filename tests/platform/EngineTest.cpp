@@ -4,10 +4,12 @@
 #include <fstream>
 
 #include "platform/EngineFixture.h"
+#include "platform/FrameDrawer.h"
 #include "platform/TempDir.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/sequence/Sequence.h"
 #include "platform/storage/Settings.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +103,64 @@ TEST_F(SceneLoadTest, BadLoadsKeepTheCurrentScene) {
     EXPECT_EQ(engine->ActiveSceneName(), "first");
     EXPECT_NE(engine->GetScene().Find("Old"), nullptr);
     EXPECT_NE(engine->GetScene().Find("Other"), nullptr);
+}
+
+// Stands in for a window: notes each frame it draws and whether a given object was still there.
+class NotingDrawer : public platform::FrameDrawer {
+public:
+    Journal* journal = nullptr;
+    uint64_t drawn = 0;
+    void Draw(Engine& engine) override {
+        ++drawn;
+        const bool doomed = engine.GetScene().Find("doomed") != nullptr;
+        journal->push_back("draw@" + std::to_string(engine.GetTime().FrameCount()) + (doomed ? " with doomed" : ""));
+    }
+};
+
+TEST(EngineFrameTest, DrawingFollowsUpdatesAndSequencesAndEndOfFrameWaitersSeeItDrawn) {
+    struct Stepper : platform::Component {
+        Journal* journal = nullptr;
+        const NotingDrawer* drawer = nullptr;
+        void Note(const std::string& what) {
+            journal->push_back(what + "@" + std::to_string(GetEngine().GetTime().FrameCount()));
+        }
+        void OnUpdate() override {
+            Note("update");
+            if (GetEngine().GetTime().FrameCount() == 2) {
+                if (GameObject* doomed = GetEngine().GetScene().Find("doomed")) GetEngine().GetScene().Destroy(*doomed);
+            }
+        }
+        platform::Sequence Frames() {
+            for (;;) {
+                co_await platform::NextFrame();
+                Note("sequence");
+                co_await platform::EndOfFrame();
+                Note("end of frame, " + std::to_string(drawer->drawn) + " drawn");
+            }
+        }
+    };
+    Journal journal;
+    NotingDrawer drawer;
+    drawer.journal = &journal;
+    Engine engine(testsupport::HeadlessOptions());
+    engine.SetDrawer(&drawer);
+    AddRecorder(engine.GetScene().CreateObject("doomed"), journal, "doomed");
+    Stepper& stepper = engine.GetScene().CreateObject("stepper").AddComponent<Stepper>();
+    stepper.journal = &journal;
+    stepper.drawer = &drawer;
+    stepper.StartSequence(stepper.Frames());
+    journal.clear();
+    engine.RunFrames(2);
+    // An object removed during the frame is still drawn in it; removal follows the waiters.
+    EXPECT_EQ(journal, (Journal{"doomed.start", "doomed.update", "update@1", "sequence@1", "draw@1 with doomed",
+                                "end of frame, 1 drawn@1", "doomed.update", "update@2", "sequence@2",
+                                "draw@2 with doomed", "end of frame, 2 drawn@2", "doomed.disable", "doomed.destroy"}));
+
+    // Without a drawer (headless) the frame has no drawing step at all.
+    engine.SetDrawer(nullptr);
+    journal.clear();
+    engine.RunFrame();
+    EXPECT_EQ(journal, (Journal{"update@3", "sequence@3", "end of frame, 2 drawn@3"}));
 }
 
 TEST(EngineTest, TimeSumsScaledFrameDeltas) {

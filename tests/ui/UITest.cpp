@@ -339,7 +339,10 @@ TEST_F(PageManagerTest, TemplateGoneBeforeTheAnswerFreesTheManager) {
 TEST_F(PageManagerTest, OverlayShownRightAfterAChangeCoversTheWholeNextChange) {
     ui->Show(ui->gamePlayPrefab, true, false);  // its overlay fade-out runs for 13 frames
     engine.RunFrames(5);
+    const size_t beforeChange = engine.Sequences().RunningCount();  // the fade-out and its fade
     ui->Show(ui->gameOverPrefab, true, true);
+    // The fade-out is stopped together with the fade it awaits; the change and its fade-in run.
+    EXPECT_EQ(engine.Sequences().RunningCount(), beforeChange);
     for (int frame = 1; frame <= 12; ++frame) {
         engine.RunFrame();
         ASSERT_TRUE(overlay->ActiveSelf()) << "frame " << frame;

@@ -161,7 +161,7 @@ void Physics2D::Impl::TellSide(const Pair& pair, bool low, TriggerHook hook) {
     Tell(target, partner, hook);
 }
 
-Physics2D::Physics2D(Engine& /*engine*/) : impl_(std::make_unique<Impl>()) {}
+Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 
 Physics2D::~Physics2D() = default;
 

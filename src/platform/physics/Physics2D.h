@@ -8,12 +8,11 @@
 namespace platform {
 
 class Collider2D;
-class Engine;
 
 // Trigger-only 2D physics on Box2D, without gravity.
 class Physics2D {
 public:
-    explicit Physics2D(Engine& engine);
+    Physics2D();
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <source_location>
 #include <type_traits>
 
 namespace platform {
@@ -10,6 +11,10 @@ namespace platform {
 struct Liveness {
     bool alive = true;
 };
+
+// Reached through an empty handle: says which handle type and stops the program, in every build,
+// instead of running on through a null or freed target.
+[[noreturn]] void FailEmptyRefAccess(const char* where);
 
 // A handle to a scene object or a component. It never owns its target and reads empty once the
 // target has been removed, so a component may keep one across frames safely.
@@ -25,8 +30,9 @@ public:
     Ref(const Ref<U>& other) : ptr_(other.Get()), life_(other.Life()) {}
 
     T* Get() const { return (ptr_ != nullptr && life_ && life_->alive) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Going through an empty handle is a fault in the caller: test it (or use Get()) first.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() {
         ptr_ = nullptr;
@@ -49,6 +55,12 @@ public:
     const std::shared_ptr<const Liveness>& Life() const { return life_; }
 
 private:
+    T* Checked(std::source_location where = std::source_location::current()) const {
+        T* target = Get();
+        if (target == nullptr) FailEmptyRefAccess(where.function_name());
+        return target;
+    }
+
     T* ptr_ = nullptr;
     std::shared_ptr<const Liveness> life_;
 };

@@ -42,10 +42,12 @@ bool Sequence::ChildAwaiter::await_suspend(Handle parent) {
     }
     SequenceHandle handle = ps->runner->Start(*ps->host, Sequence(child));
     child = {};
-    if (ps->stopRequested) return true;  // the child's first step stopped us: stay suspended
-    if (!handle.IsRunning()) return false;
-    ps->runner->AwaitOther(*ps, handle.State());
-    return true;
+    if (handle.IsRunning()) {
+        // Linked even when the child's first step stopped us: finishing us then stops the child.
+        ps->runner->AwaitOther(*ps, handle.State());
+        return true;
+    }
+    return ps->stopRequested;  // stopped by the child's first step: stay suspended until finished
 }
 
 bool SequenceHandle::IsRunning() const { return state_ && state_->wait != WaitKind::Finished; }

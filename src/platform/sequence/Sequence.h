@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Ref.h"
@@ -16,6 +17,11 @@ struct SequenceState;
 // A timed sequence: a coroutine that a component runs and the engine resumes once per frame.
 // Calling a function that returns a Sequence builds it and runs nothing; Component::StartSequence
 // runs its first step at once.
+//
+// A sequence outlives the call that built it, so it takes no reference parameters (they would
+// dangle): values and Ref<T> handles only. The one reference allowed is the object a member
+// coroutine belongs to (a component: its sequences stop when it goes) or a lambda's closure (so a
+// lambda coroutine captures nothing). This is checked when the coroutine is compiled.
 class Sequence {
 public:
     struct promise_type {
@@ -47,7 +53,8 @@ public:
         return h;
     }
 
-    // co_await on an unstarted sequence runs it on the same host and waits for its end.
+    // co_await on an unstarted sequence runs it on the same host and waits for its end; it belongs
+    // to the awaiter, which stops it when stopped itself.
     struct ChildAwaiter {
         Handle child;
         std::shared_ptr<SequenceState> started;
@@ -72,7 +79,8 @@ public:
     void Stop();
     explicit operator bool() const { return IsRunning(); }
 
-    // co_await on a started sequence waits until it has ended; resumes in the same pass.
+    // co_await on a started sequence waits until it has ended; resumes in the same pass. Awaiting
+    // adopts it: stopping the awaiter stops it too, unless another running sequence awaits it.
     struct Awaiter {
         std::shared_ptr<SequenceState> target;
         bool await_ready() const noexcept;
@@ -86,6 +94,27 @@ public:
 private:
     std::shared_ptr<SequenceState> state_;
 };
+
+// What a coroutine returning Sequence may take; see Sequence. The first parameter is the object
+// of a member coroutine, or the closure of a lambda (still incomplete inside its own body).
+template <class T>
+consteval bool SequenceObjectParameterAllowed() {
+    if constexpr (!std::is_reference_v<T>) {
+        return true;
+    } else {
+        using Object = std::remove_cvref_t<T>;
+        if constexpr (!std::is_lvalue_reference_v<T> || !std::is_class_v<Object>)
+            return false;
+        else if constexpr (!requires { sizeof(Object); })
+            return true;
+        else
+            return std::is_base_of_v<Component, Object>;
+    }
+}
+
+template <class First, class... Rest>
+constexpr bool kSequenceParametersAllowed =
+    SequenceObjectParameterAllowed<First>() && (!std::is_reference_v<Rest> && ...);
 
 // Waits for the given seconds of scaled game time: due on the first later frame whose summed
 // frame deltas since the wait began reach the duration.
@@ -104,7 +133,7 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Waits until the end of the current frame (after drawing, before removals).
+// Waits until the end of the current frame: after the frame has been drawn, before removals.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -126,10 +155,18 @@ struct SequenceState {
     float waitSeconds = 0.0f;
     uint64_t dueFrame = 0;                     // for EndOfFrame
     std::weak_ptr<SequenceState> self;
-    std::shared_ptr<SequenceState> awaited;
+    std::shared_ptr<SequenceState> awaited;    // what it waits for, and so owns, while wait == Sequence
     std::vector<std::weak_ptr<SequenceState>> waiters;
     bool executing = false;
     bool stopRequested = false;
 };
 
 }  // namespace platform
+
+template <class First, class... Rest>
+struct std::coroutine_traits<platform::Sequence, First, Rest...> {
+    static_assert(platform::kSequenceParametersAllowed<First, Rest...>,
+                  "a timed sequence must not take references, which would dangle once the caller returns: "
+                  "pass values or Ref<T> handles");
+    using promise_type = platform::Sequence::promise_type;
+};

@@ -26,6 +26,9 @@ SequenceHandle SequenceRunner::Start(Component& host, Sequence sequence) {
     state->hostLife = host.Self().Life();
     state->order = nextOrder_++;
     running_.push_back(state);
+    HostSequences& own = hosts_[state->hostLife.get()];
+    if (!own.life) own.life = state->hostLife;
+    own.sequences.push_back(state);
     Resume(state);  // the first step runs inside the starting call
     return SequenceHandle(state);
 }
@@ -79,9 +82,12 @@ void SequenceRunner::Finish(const std::shared_ptr<SequenceState>& state, bool na
     Sequence::Handle h = state->coroutine;
     state->coroutine = {};
     state->wait = WaitKind::Finished;
+    std::shared_ptr<SequenceState> awaited = std::move(state->awaited);
+    state->awaited.reset();
     if (h) h.destroy();
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
+    if (awaited) Disown(awaited);
     if (!naturalEnd) return;  // waiters of a stopped sequence go on in the next pass
     for (auto& weak : waiters) {
         auto waiter = weak.lock();
@@ -97,16 +103,30 @@ void SequenceRunner::Stop(const std::shared_ptr<SequenceState>& state) {
     Finish(state, false);
 }
 
-void SequenceRunner::StopAllOf(const Component& host) {
-    const auto snapshot = running_;
-    for (const auto& s : snapshot)
-        if (s->host == &host && s->wait != WaitKind::Finished) Stop(s);
+void SequenceRunner::Disown(const std::shared_ptr<SequenceState>& target) {
+    if (target->wait == WaitKind::Finished) return;
+    for (const auto& weak : target->waiters) {
+        const auto waiter = weak.lock();
+        if (waiter && waiter->wait == WaitKind::Sequence && waiter->awaited == target && !waiter->stopRequested)
+            return;  // still awaited, so still owned
+    }
+    Stop(target);
+}
+
+void SequenceRunner::StopAllOf(Component& host) {
+    const auto it = hosts_.find(host.Self().Life().get());
+    if (it == hosts_.end()) return;
+    // Taken out first: stopping runs no sequence code, but it may reach other hosts' lists.
+    const std::vector<std::shared_ptr<SequenceState>> own = std::move(it->second.sequences);
+    hosts_.erase(it);
+    for (const auto& s : own) Stop(s);
 }
 
 void SequenceRunner::StopAll() {
-    const auto snapshot = running_;
-    for (const auto& s : snapshot) Stop(s);
+    const auto snapshot = std::move(running_);
     running_.clear();
+    hosts_.clear();
+    for (const auto& s : snapshot) Stop(s);
 }
 
 void SequenceRunner::ResumeDue() {
@@ -128,7 +148,18 @@ void SequenceRunner::ResumeEndOfFrame() {
 }
 
 void SequenceRunner::Compact() {
-    std::erase_if(running_, [](const std::shared_ptr<SequenceState>& s) { return s->wait == WaitKind::Finished; });
+    std::erase_if(running_, [this](const std::shared_ptr<SequenceState>& s) {
+        if (s->wait != WaitKind::Finished) return false;
+        DropFromHost(*s);
+        return true;
+    });
+}
+
+void SequenceRunner::DropFromHost(const SequenceState& state) {
+    const auto it = hosts_.find(state.hostLife.get());
+    if (it == hosts_.end()) return;  // its host's sequences were stopped together
+    std::erase_if(it->second.sequences, [&state](const auto& s) { return s.get() == &state; });
+    if (it->second.sequences.empty()) hosts_.erase(it);
 }
 
 size_t SequenceRunner::RunningCount() const {

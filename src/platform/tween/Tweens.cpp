@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -23,9 +22,7 @@ int AxisIndex(Tweens::Axis axis) {
 
 }  // namespace
 
-Tweens::Tweens() = default;
-
-Tweens::Tweens(const Time& frameClock) : clock_(&frameClock) {}
+Tweens::Tweens(const Time& frameClock) : clock_(frameClock) {}
 
 Tweens::~Tweens() {
     // Handles may outlive the runner: they read as not playing, and nothing a callback holds
@@ -113,9 +110,6 @@ TweenSequence Tweens::Sequence() {
 TweenHandle Tweens::Track(Ref<GameObject> target, std::function<glm::vec3()> read,
                           std::function<void(const glm::vec3&)> write, const glm::vec3& to, float duration,
                           bool hasOwner) {
-    // Every object tweened here belongs to the engine that owns this runner, and that engine's
-    // time outlives it.
-    if (clock_ == nullptr && target) clock_ = &target->GetEngine().GetTime();
     auto tween = std::make_shared<ValueTween>(std::move(target), hasOwner, std::move(read), std::move(write), to,
                                               duration);
     Add(tween);
@@ -123,7 +117,7 @@ TweenHandle Tweens::Track(Ref<GameObject> target, std::function<glm::vec3()> rea
 }
 
 void Tweens::Add(const std::shared_ptr<Tween>& tween) {
-    tween->Stamp(clock_, passes_);
+    tween->Stamp(&clock_, passes_);
     running_.push_back(tween);
 }
 
@@ -147,7 +141,7 @@ void Tweens::Advance(float deltaSeconds) {
         return;
     }
     advancing_ = true;
-    const uint64_t frame = clock_ != nullptr ? clock_->FrameCount() : 0;
+    const uint64_t frame = clock_.FrameCount();
     const uint64_t pass = passes_;
     // Tweens made during this pass (by callbacks) sit past `count` and start next frame. Each
     // entry is copied out, as a callback may add to the list and move its storage.

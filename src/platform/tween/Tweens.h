@@ -34,9 +34,7 @@ class Tweens {
 public:
     enum class Axis { X, Y, Z };
 
-    // The frame clock comes from the first object tweened (its engine's time).
-    Tweens();
-    // With the engine's time given up front, tweens without a target follow the frame rule too.
+    // The engine's time tells a tween the frame it was made in.
     explicit Tweens(const Time& frameClock);
     ~Tweens();
     Tweens(const Tweens&) = delete;
@@ -91,7 +89,7 @@ private:
     void Add(const std::shared_ptr<Tween>& tween);
     void Compact();
 
-    const Time* clock_ = nullptr;  // the engine's time (owned by the engine, which owns this)
+    const Time& clock_;  // the engine's time (owned by the engine, which owns this)
     std::vector<std::shared_ptr<Tween>> running_;
     uint64_t passes_ = 0;  // Advance calls so far
     bool advancing_ = false;
