@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"

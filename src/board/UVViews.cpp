@@ -36,19 +36,15 @@ void UVViews::PaintNow() {
     ++sortNum;
 }
 
-void UVViews::OnMessage(const std::string& name, const std::any& /*argument*/) {
-    if (name == "StartNailCutMechanics")
-        StartNailCutMechanics();
-    else if (name == "PaintNow")
-        PaintNow();
-}
-
 void UVViews::Fields(platform::FieldList<UVViews>& f) {
     f.Add("waxRollerLine", &UVViews::waxRollerLine)
         .Add("paintObj", &UVViews::paintObj)
         .Add("parent", &UVViews::parent)
         .Add("sortNum", &UVViews::sortNum)
         .Add("isStartNailCut", &UVViews::isStartNailCut);
+    // Scene bindings.
+    f.Message("StartNailCutMechanics", &UVViews::StartNailCutMechanics);
+    f.Message("PaintNow", &UVViews::PaintNow);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundManager.h"
 #include "board/FrameView3Character.h"
 #include "incentives/IncentivePopUp.h"

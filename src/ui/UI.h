@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"

@@ -8,8 +8,6 @@ void UIGameInfo::OnCreate() { Instance.Register(*this); }
 
 void UIGameInfo::Hide() { Object().SetActive(false); }
 
-void UIGameInfo::OnMessage(const std::string& name, const std::any&) {
-    if (name == "Hide") Hide();
-}
+void UIGameInfo::Fields(platform::FieldList<UIGameInfo>& f) { f.Message("Hide", &UIGameInfo::Hide); }
 
 }  // namespace game

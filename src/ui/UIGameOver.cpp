@@ -57,8 +57,12 @@ platform::Sequence UIGameOver::PlayConfetti() {
     confetti->Play();
 }
 
-void UIGameOver::OnMessage(const std::string& name, const std::any& argument) {
-    if (auto done = UIPage::FinishedCallback(name, argument)) done(true);
+void UIGameOver::Fields(platform::FieldList<UIGameOver>& f) {
+    f.Add("nextButton", &UIGameOver::nextButton)
+        .Add("retryButton", &UIGameOver::retryButton)
+        .Add("title", &UIGameOver::title)
+        .Add("image", &UIGameOver::image);
+    f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);
 }
 
 }  // namespace game

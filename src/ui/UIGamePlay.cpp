@@ -50,11 +50,10 @@ void UIGamePlay::GoToGameOver() {
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(sound->button, 0, 0, 1, 1);
 }
 
-void UIGamePlay::OnMessage(const std::string& name, const std::any& argument) {
-    if (auto done = UIPage::FinishedCallback(name, argument))
-        done(true);
-    else if (name == "GoToGameOver")
-        GoToGameOver();
+void UIGamePlay::Fields(platform::FieldList<UIGamePlay>& f) {
+    f.Add("title", &UIGamePlay::title);
+    f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);
+    f.Message("GoToGameOver", &UIGamePlay::GoToGameOver);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "GameFixture.h"
 #include "board/FrameView3Character.h"
 #include "board/PointView.h"
 #include "core/Controller.h"
@@ -14,13 +17,14 @@ using platform::GameObject;
 namespace {
 
 TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne) {
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
+    game::RegisterAllComponents(engine.Registry());
     platform::Scene& scene = engine.GetScene();
     GameObject& root = scene.CreateObject("Controller");
     auto& levels = root.AddComponent<game::LevelController>();
     auto& controller = root.AddComponent<game::Controller>();
     controller.levelController = levels.Self<game::LevelController>();
-    game::Controller::self.Clear();
     game::Controller::self.Register(controller);
     root.AddComponent<game::AutomationBridge>();
 
@@ -78,7 +82,6 @@ TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne)
     // Once the bridge goes, scripts can no longer reach the board.
     scene.DestroyImmediate(root);
     EXPECT_FALSE(static_cast<bool>(engine.Automation().dumpState));
-    game::Controller::self.Clear();
 }
 
 }  // namespace

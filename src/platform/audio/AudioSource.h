@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 

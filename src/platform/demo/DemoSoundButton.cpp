@@ -6,8 +6,7 @@
 
 namespace platform {
 
-void DemoSoundButton::OnMessage(const std::string& name, const std::any&) {
-    if (name != "PlaySound") return;
+void DemoSoundButton::PlaySound() {
     if (AudioSource* source = Object().GetComponent<AudioSource>()) source->Play();
     Log::Line("demo sound");
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/fx/AnimationClip.h"
 #include "platform/scene/Component.h"
 

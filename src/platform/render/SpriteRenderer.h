@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/Color.h"
 #include "platform/render/Tintable.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/Color.h"
 #include "platform/render/WorldGraphic.h"
 

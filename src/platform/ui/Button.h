@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -35,6 +35,7 @@ public:
 
     static void Fields(FieldList<Button>& f) {
         f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message).Add("argument", &Button::argument);
+        f.Binding(&Button::target, &Button::message, &Button::argument);
     }
 
 private:

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/WorldGraphic.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

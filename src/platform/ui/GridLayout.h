@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectOffset.h"
 

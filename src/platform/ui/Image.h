@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/ui/Graphic.h"
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"

@@ -25,9 +25,10 @@ namespace {
 class MessageRecorder : public Component {
 public:
     std::vector<std::string>* journal = nullptr;
-    void OnMessage(const std::string& name, const std::any& argument) override {
-        const std::string* text = std::any_cast<std::string>(&argument);
-        journal->push_back("message " + name + (text != nullptr ? " " + *text : ""));
+    static void Fields(platform::FieldList<MessageRecorder>& f) {
+        f.Message<std::optional<std::string>>("OnPlay", [](MessageRecorder& r, const std::optional<std::string>& text) {
+            r.journal->push_back("message OnPlay" + (text ? " " + *text : ""));
+        });
     }
 };
 
@@ -44,6 +45,7 @@ const glm::vec2 kBesideButton{400.0f, 150.0f};
 // everything a click does goes into the journal.
 struct ButtonScene {
     ButtonScene() {
+        engine.Registry().Register<MessageRecorder>("MessageRecorder");
         GameObject& canvas = uitest::MakeCanvas(engine, "canvas");
         object = &uitest::Place(engine, "Play", canvas, {100, 100}, {200, 100});
         object->AddComponent<platform::Image>();

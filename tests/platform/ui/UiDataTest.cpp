@@ -24,7 +24,9 @@ namespace {
 class Handler : public platform::Component {
 public:
     std::vector<std::string> heard;
-    void OnMessage(const std::string& name, const std::any&) override { heard.push_back(name); }
+    static void Fields(platform::FieldList<Handler>& f) {
+        f.Message("OnPlay", [](Handler& h) { h.heard.push_back("OnPlay"); });
+    }
 };
 
 constexpr const char* kMenuScene = R"({"objects": [
