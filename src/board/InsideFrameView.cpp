@@ -1,5 +1,7 @@
 #include "board/InsideFrameView.h"
 
+#include "platform/data/FieldList.h"
+
 namespace game {
 
 void InsideFrameView::OnTriggerStay(platform::GameObject& other) {
@@ -10,5 +12,9 @@ void InsideFrameView::OnTriggerStay(platform::GameObject& other) {
 }
 
 void InsideFrameView::OnTriggerEnd(platform::GameObject& /*other*/) { c.Reset(); }
+
+void InsideFrameView::Fields(platform::FieldList<InsideFrameView>& f) {
+    f.Add("c", &InsideFrameView::c);
+}
 
 }  // namespace game

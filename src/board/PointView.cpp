@@ -7,6 +7,7 @@
 #include "board/HintBob.h"
 #include "core/GlobalData.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 
 namespace game {

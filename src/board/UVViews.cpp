@@ -1,6 +1,7 @@
 #include "board/UVViews.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/CoreKeys.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"

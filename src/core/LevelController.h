@@ -7,7 +7,7 @@
 
 #include "core/CoreKeys.h"
 #include "core/ImageList.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"

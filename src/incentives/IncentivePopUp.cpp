@@ -1,6 +1,7 @@
 #include "incentives/IncentivePopUp.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/data/FieldList.h"
 #include "platform/scene/Component.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "board/FrameView3Character.h"
 #include "core/Controller.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 
 namespace game {

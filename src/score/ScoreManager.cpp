@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/CONSTANT.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
 #include "score/UIGamePlayScore.h"

@@ -1,6 +1,7 @@
 #include "ui/PopUp.h"
 
 #include "audio/SoundManager.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/GameObject.h"
 #include "ui/PopUpMotion.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/data/FieldList.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/sequence/Sequence.h"

@@ -10,6 +10,7 @@
 #include "incentives/IncentivePopUp.h"
 #include "incentives/IncentiveService.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Application.h"

@@ -1,5 +1,6 @@
 #include "ui/UIGameInfo.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

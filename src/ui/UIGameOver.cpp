@@ -5,6 +5,7 @@
 #include "core/LevelController.h"
 #include "core/UIController.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"

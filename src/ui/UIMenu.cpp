@@ -4,6 +4,7 @@
 #include "audio/UISound.h"
 #include "core/GlobalData.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tweens.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/FieldList.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -12,7 +12,7 @@ class DemoSoundButton final : public Component {
 public:
     void PlaySound();
 
-    static void Fields(FieldList<DemoSoundButton>& f) { f.Message("PlaySound", &DemoSoundButton::PlaySound); }
+    static void Fields(FieldList<DemoSoundButton>& f);
 };
 
 }  // namespace platform

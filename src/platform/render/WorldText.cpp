@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -56,6 +57,14 @@ void WorldText::Draw(DrawContext& context) {
     // White glyphs tinted by the item's colour.
     item.color = color;
     context.list.Add(item);
+}
+
+void WorldText::Fields(FieldList<WorldText>& f) {
+    f.Add("text", &WorldText::text)
+        .Add("fontSize", &WorldText::fontSize)
+        .Add("bold", &WorldText::bold)
+        .Add("color", &WorldText::color)
+        .Add("sortingOrder", &WorldGraphic::sortingOrder);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -40,6 +41,11 @@ void Button::Click() {
         target->SendMessage(message);
     else
         target->SendMessage(message, std::any(argument));
+}
+
+void Button::Fields(FieldList<Button>& f) {
+    f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message).Add("argument", &Button::argument);
+    f.Binding(&Button::target, &Button::message, &Button::argument);
 }
 
 }  // namespace platform
