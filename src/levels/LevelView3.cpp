@@ -9,9 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr int kThief = 10;
-constexpr int kPolice = 11;
-constexpr int kLightSwitch = 15;
 constexpr float kPictureDelaySeconds = 0.2f;
 
 }  // namespace
