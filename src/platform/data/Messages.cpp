@@ -28,6 +28,17 @@ bool ParseBool(const std::string& text, bool& out) {
     return true;
 }
 
+// The argument as a T, or with text parsing a text that `parse` turns into one.
+template <class T>
+bool ValueOrParsedText(const std::any& argument, bool parseText, T& out, bool (*parse)(const std::string&, T&)) {
+    if (const T* value = std::any_cast<T>(&argument)) {
+        out = *value;
+        return true;
+    }
+    const std::string* text = Text(argument);
+    return parseText && text != nullptr && parse(*text, out);
+}
+
 GameObject* FindInScene(Component& host, const std::string& path) {
     return path.empty() ? nullptr : host.GetEngine().GetScene().Find(path);
 }
@@ -35,12 +46,7 @@ GameObject* FindInScene(Component& host, const std::string& path) {
 }  // namespace
 
 bool MessageArg<int>::From(const std::any& argument, Component&, bool parseText, Held& out) {
-    if (const int* value = std::any_cast<int>(&argument)) {
-        out = *value;
-        return true;
-    }
-    const std::string* text = Text(argument);
-    return parseText && text != nullptr && ParseWhole(*text, out);
+    return ValueOrParsedText(argument, parseText, out, ParseWhole);
 }
 
 bool MessageArg<int>::FitsText(const std::string& text, bool parseText) {
@@ -49,12 +55,7 @@ bool MessageArg<int>::FitsText(const std::string& text, bool parseText) {
 }
 
 bool MessageArg<bool>::From(const std::any& argument, Component&, bool parseText, Held& out) {
-    if (const bool* value = std::any_cast<bool>(&argument)) {
-        out = *value;
-        return true;
-    }
-    const std::string* text = Text(argument);
-    return parseText && text != nullptr && ParseBool(*text, out);
+    return ValueOrParsedText(argument, parseText, out, ParseBool);
 }
 
 bool MessageArg<bool>::FitsText(const std::string& text, bool parseText) {
