@@ -43,6 +43,7 @@ protected:
         return pool;
     }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
 };
 

@@ -122,6 +122,7 @@ protected:
         return n;
     }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     platform::Scene& scene = engine.GetScene();
     std::unique_ptr<GameObject> menu, gamePlay, gameOver, purchase;

@@ -37,10 +37,11 @@ void Button::Click() {
         Log::Line("Button \"" + Object().Name() + "\" has no target for its message \"" + message + "\"");
         return;
     }
-    if (argument.empty())
-        target->SendMessage(message);
-    else
-        target->SendMessage(message, std::any(argument));
+    const bool handled = argument.empty() ? target->SendMessage(message) : target->SendMessage(message, std::any(argument));
+    // Loading refuses such a binding in data; one set up by code says so here.
+    if (!handled && self && target)
+        Log::Line("Button \"" + Object().Name() + "\": nothing on \"" + target->Name() + "\" handles the message \"" +
+                  message + "\"");
 }
 
 void Button::Fields(FieldList<Button>& f) {

@@ -261,6 +261,13 @@ TEST(ButtonClick, BindingMistakesAreReported) {
     s.Tap(kOnButton);
     EXPECT_THAT(s.journal, ElementsAre("onClick", "listener"));
     EXPECT_TRUE(log.Contains("Button \"Play\" has no target for its message \"OnPlay\""));
+
+    // A target set by code that nothing on handles the message: the click says so.
+    s.journal.clear();
+    s.button->target = s.engine.GetScene().CreateObject("Deaf").Self();
+    s.Tap(kOnButton);
+    EXPECT_THAT(s.journal, ElementsAre("onClick", "listener"));
+    EXPECT_TRUE(log.Contains("Button \"Play\": nothing on \"Deaf\" handles the message \"OnPlay\""));
 }
 
 }  // namespace
