@@ -12,17 +12,21 @@
 #include <string>
 #include <thread>
 
+#include "automation/GameCommands.h"
 #include "core/CONSTANT.h"
 #include "core/GameComponents.h"
 #include "platform/Engine.h"
+#include "platform/automation/EngineCommands.h"
+#include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/data/AssetLibrary.h"
-#include "platform/demo/DemoComponents.h"
+#include "demo/DemoComponents.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/Application.h"
-#include "platform/smoke/SmokeComponents.h"
+#include "smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
 #include "platform/time/LaunchClock.h"
 
@@ -48,6 +52,10 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
     return true;
 }
 
+// The names the player's system knows the game by; the data folder is
+// ~/.local/share/Kestrova/StoryFrames on Linux unless --data-dir or the variable says otherwise.
+platform::Identity GameIdentity() { return {"Story Frames", "Kestrova", "StoryFrames", "STORYFRAMES_DATA_DIR"}; }
+
 struct Limits {
     long frames = -1;
     double seconds = -1.0;
@@ -62,7 +70,8 @@ struct Limits {
 
 int main(int argc, char** argv) {
     const auto mainStarted = std::chrono::steady_clock::now();
-    CLI::App app{"Story Frames"};
+    const platform::Identity identity = GameIdentity();
+    CLI::App app{identity.title};
     bool headless = false;
     std::string dataDir, assetsDir, logFile, sceneName, scriptFile, screenshotFile, sizeText, platformName = "desktop";
     double fps = 60.0;
@@ -93,11 +102,17 @@ int main(int argc, char** argv) {
         std::cerr << "--platform takes desktop, android or ios, not \"" << platformName << "\"\n";
         return 2;
     }
-    if (!headless && !platform::Window::DisplayConfigured()) {
+    // The one place that picks the backend: SDL with a window, or SDL off screen.
+    const auto backend = std::make_shared<platform::SdlBackend>(headless ? platform::SdlBackend::Kind::Offscreen
+                                                                          : platform::SdlBackend::Kind::Windowed);
+    if (!headless && !backend->DisplayConfigured()) {
         std::cerr << "No display to open a window on; add --headless to run without one.\n";
         return 2;
     }
 
+    platform::ScriptCommands scriptCommands;
+    platform::RegisterEngineCommands(scriptCommands);
+    game::RegisterGameCommands(scriptCommands);
     std::vector<platform::ScriptRunner::Command> commands;
     if (!scriptFile.empty()) {
         std::ifstream in(scriptFile);
@@ -108,7 +123,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         std::string error;
-        if (!platform::ScriptRunner::Parse(text.str(), scriptFile, commands, error)) {
+        if (!platform::ScriptRunner::Parse(scriptCommands, text.str(), scriptFile, commands, error)) {
             std::cerr << error << "\n";
             return 3;
         }
@@ -117,10 +132,11 @@ int main(int argc, char** argv) {
     if (!logFile.empty()) platform::Log::SetFile(logFile);
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
-    options.dataDir = platform::ResolveDataDir(dataDir);
+    options.identity = identity;
+    options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
-    options.silentAudio = headless;
+    options.backend = backend;
 
     platform::Engine engine(options);
     game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
@@ -129,21 +145,14 @@ int main(int argc, char** argv) {
     game::RegisterAllComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));
-    if (headless) {
-        // A headless run never starts a browser; the log says what would have opened.
-        engine.GetApplication().SetUrlOpener([](const std::string& address) {
-            platform::Log::Line("open " + address);
-            return true;
-        });
-    }
 
     std::unique_ptr<platform::Window> window;
     if (!headless) {
         std::string error;
-        window = platform::Window::Open(engine, size, error);
+        window = backend->OpenWindow(engine, size, error);
         if (!window) {
             // Probing for a display costs a whole video start-up, so it is only asked after a failure.
-            if (!platform::Window::DisplayAvailable())
+            if (!backend->DisplayAvailable())
                 std::cerr << "No display to open a window on; add --headless to run without one.\n";
             else
                 std::cerr << "Cannot open the window: " << error << "\n";
@@ -164,7 +173,7 @@ int main(int argc, char** argv) {
 
     const glm::ivec2 pictureSize = window ? window->PixelSize() : size;
     std::optional<platform::ScriptRunner> script;
-    if (!scriptFile.empty()) script.emplace(engine, std::move(commands), scriptFile, pictureSize);
+    if (!scriptFile.empty()) script.emplace(engine, scriptCommands, std::move(commands), scriptFile, pictureSize);
     // A headless run with nothing to stop it would spin for ever.
     if (headless && !script && limits.frames < 0 && limits.seconds < 0) limits.seconds = 10.0;
 

@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Sequence.h"
-#include "platform/smoke/Spinner.h"
+#include "smoke/Spinner.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the Story Frames SVG art under assets/art/: the shared characters, the board, the UI and
-every level (tools/art/levelN.py, each with a build() function).
+"""Writes the Story Frames SVG art under assets/art/: the shared characters, the board, the UI, the
+shop (tools/art/shop.py) and every level (tools/art/levelN.py, each with a build() function).
 
-Standard library only. Run from the repository root:  python3 tools/make_art.py [N ...]
-With level numbers, only those levels are drawn (and the shared art is left as it is).
+Standard library only. Usually run through tools/make_content.py; on its own:
+    python3 tools/make_art.py [--out DIR] [N ...]
+With level numbers, only those levels are drawn (and the shared art is left as it is). --out writes
+into DIR (laid out like the repository) instead of the repository.
 """
 import importlib
 import os
@@ -11,7 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import base  # noqa: E402
+import content_files  # noqa: E402
+from art import base, shop  # noqa: E402
 
 LEVELS = range(1, 14)
 
@@ -26,19 +29,26 @@ def level_module(n):
         return None
 
 
-def main(argv):
-    wanted = [int(a) for a in argv] or list(LEVELS)
-    if not argv:
+def build(levels=()):
+    """Draws the shared art and every level, or with `levels` only those levels."""
+    if not levels:
         base.characters()
         base.board()
         base.ui()
-    for n in wanted:
+        shop.build()
+    for n in levels or LEVELS:
         module = level_module(n)
         if module is None:
             print("level %d: no art module yet" % n, file=sys.stderr)
             continue
         module.build()
+    return 0
+
+
+def main(argv):
+    return content_files.command_line(argv, "Writes the SVG art.", build,
+                                      [(("levels",), {"nargs": "*", "type": int, "help": "only these levels"})])
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

@@ -5,25 +5,25 @@
                                            points, arrows and indicator, and the tray of pieces
   assets/templates/characters/<Name>.json  every character of every level (five faces, emoji bubble)
   assets/templates/props/<Name>.json       every prop
-  assets/scenes/game.json                  the level list and the character collection, in play order
   docs/levels.md                           each level's tray and drop points, for script writers
 
-Standard library only. Run from the repository root after tools/make_art.py:
-    python3 tools/make_levels.py [--partial]
-With --partial, levels without data yet are left out of the game's level list instead of failing.
+The game scene's level list and character collection come from here too (levels(), read by
+tools/make_scene.py).
+
+Standard library only. Usually run through tools/make_content.py; on its own, after make_art.py:
+    python3 tools/make_levels.py [--out DIR] [--partial]
+With --partial, levels without data yet are left out instead of failing. --out writes into DIR
+(laid out like the repository, with the art already there) instead of the repository.
 Fails (exit status 1, one line a problem) when a level's data is incomplete, a picture is missing or
 one name is given two different object layers.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import content_files  # noqa: E402
 from make_art import LEVELS, level_module  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-ASSETS = os.path.join(ROOT, "assets")
 
 # Frame art is 1000 x 760 px at 100 px a unit; the frames are shown at 0.82, one above the other.
 FRAME_POSITIONS = [(0.0, 4.5), (0.0, -1.95)]
@@ -32,7 +32,16 @@ FIGURE_SCALE = 0.15
 # A placed figure (1000 x 1400 px canvas at 0.15 in a 0.82 frame) stands 256 frame px tall; its
 # origin is the canvas centre, so a drop point sits half of that above the spot the feet land on.
 HALF_FIGURE = 1400 * FIGURE_SCALE / FRAME_SCALE / 2 / 100
-POINT_BOX = [2.2, 2.8]
+# A dragged piece lands where the pointer lets go (its copy's collider is only DROP_RADIUS), so a
+# drop point's box is the whole place the picture invites: the figure standing there with a margin
+# around it (half width, below the feet, above the feet, in frame units), kept inside the frame's
+# art so that the gap between the frames takes nothing, and split halfway with a neighbouring
+# point's box.
+DROP_AREA = (2.3, 1.3, 3.9)
+FRAME_HALF = (5.0, 3.8)
+FRAME_INSET = 0.15
+DROP_RADIUS = 0.1
+DROP_MARGIN = 0.5  # a drag aims at the point: it must lie well inside its box
 TRAY_Y = -7.8
 TRAY_LAYOUT = {  # pieces -> (x positions, badge size, collider radius)
     4: ([-3.9, -1.3, 1.3, 3.9], 2.3, 1.0),
@@ -67,16 +76,12 @@ CAPTION_MAX_CHARS = 22
 FRAMES_WITH_BODIES = {3}
 
 
-class DataError(Exception):
-    pass
-
-
 def r(v):
     return round(v, 4)
 
 
 def check_asset(rel, problems, what):
-    if not os.path.isfile(os.path.join(ASSETS, rel)):
+    if not os.path.isfile(content_files.path("assets/" + rel)):
         problems.append("%s: %s is missing" % (what, rel))
     return rel
 
@@ -86,6 +91,32 @@ def arrow(name, at):
             "components": [{"type": "SpriteRenderer", "sprite": "art/board/arrow.svg", "size": [0.7, 0.875], "sortingOrder": 6}]}
 
 
+def drop_areas(feet):
+    """Each point's drop box as [left, bottom, right, top] in frame units, from the spots where the
+    points' figures stand: the figure's area, clipped to the frame, split halfway with neighbours
+    between the figures' centres (where a drag aims)."""
+    half_w, below, above = DROP_AREA
+    lo_x, hi_x = -FRAME_HALF[0] + FRAME_INSET, FRAME_HALF[0] - FRAME_INSET
+    lo_y, hi_y = -FRAME_HALF[1] + FRAME_INSET, FRAME_HALF[1] - FRAME_INSET
+    boxes = {p: [max(lo_x, x - half_w), max(lo_y, y - below), min(hi_x, x + half_w), min(hi_y, y + above)]
+             for p, (x, y) in feet.items()}
+    centres = {p: (x, y + HALF_FIGURE) for p, (x, y) in feet.items()}
+    names = sorted(feet)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            ba, bb = boxes[a], boxes[b]
+            if ba[0] >= bb[2] or bb[0] >= ba[2] or ba[1] >= bb[3] or bb[1] >= ba[3]:
+                continue
+            ca, cb = centres[a], centres[b]
+            # Split across the direction in which the two centres lie further apart.
+            axis = 0 if abs(ca[0] - cb[0]) >= abs(ca[1] - cb[1]) else 1
+            mid = (ca[axis] + cb[axis]) / 2.0
+            first, second = (ba, bb) if ca[axis] <= cb[axis] else (bb, ba)
+            first[axis + 2] = min(first[axis + 2], mid)
+            second[axis] = max(second[axis], mid)
+    return boxes
+
+
 def story_frame(n, index, frame, problems):
     name = "Frame%d" % (index + 1)
     points = frame.get("points") or {}
@@ -93,16 +124,22 @@ def story_frame(n, index, frame, problems):
         problems.append("level %d: %s has no drop points" % (n, name))
     view = {"type": "FrameView3Character"}
     children = []
-    for point in sorted(points):
-        if point not in ("1", "2", "3"):
-            problems.append("level %d: %s has a drop point named %r (1, 2 or 3)" % (n, name, point))
-            continue
-        px, py = points[point]
-        at = [r((px - 500) / 100.0), r((380 - py) / 100.0 + HALF_FIGURE)]
+    valid = sorted(p for p in points if p in ("1", "2", "3"))
+    for point in sorted(set(points) - set(valid)):
+        problems.append("level %d: %s has a drop point named %r (1, 2 or 3)" % (n, name, point))
+    feet = {p: ((points[p][0] - 500) / 100.0, (380 - points[p][1]) / 100.0) for p in valid}
+    areas = drop_areas(feet)
+    for point in valid:
+        fx, fy = feet[point]
+        at = [r(fx), r(fy + HALF_FIGURE)]
+        left, bottom, right, top = areas[point]
+        if not (left + DROP_MARGIN <= at[0] <= right - DROP_MARGIN and bottom + DROP_MARGIN <= at[1] <= top - DROP_MARGIN):
+            problems.append("level %d: %s's point %s lies at the edge of its own drop box" % (n, name, point))
+        box = {"type": "BoxCollider2D", "size": [r(right - left), r(top - bottom)],
+               "offset": [r((left + right) / 2.0 - at[0]), r((bottom + top) / 2.0 - at[1])]}
         view["point" + point] = "%s/%s" % (name, point)
         children.append({"name": point, "position": at,
-                         "components": [{"type": "BoxCollider2D", "size": POINT_BOX},
-                                        {"type": "PointView", "arrow": "%s/Arrow%s" % (name, point), "yValue": 0.5}]})
+                         "components": [box, {"type": "PointView", "arrow": "%s/Arrow%s" % (name, point), "yValue": 0.5}]})
         children.append(arrow("Arrow" + point, [at[0], r(at[1] + 1.0)]))
     view.update({"image": name + "/Indicator", "tick": "art/board/tick.svg", "cross": "art/board/cross.svg"})
     caption = CAPTIONS.get(n, ("", ""))[index]
@@ -140,7 +177,7 @@ def tray(n, level, problems):
                        "components": [{"type": "SpriteRenderer", "sprite": check_asset("art/%s/tray.svg" % folder, problems, name),
                                        "size": [size, size], "sortingOrder": 6},
                                       {"type": "CircleCollider2D", "radius": radius},
-                                      {"type": "PickupView"}]})
+                                      {"type": "PickupView", "dropRadius": DROP_RADIUS}]})
     return {"name": "Tray", "position": [0, TRAY_Y],
             "components": [{"type": "SpriteRenderer", "sprite": "art/board/tray.svg", "sortingOrder": 1}],
             "children": pieces}
@@ -188,38 +225,7 @@ def prop_template(name, prop, problems):
 
 
 def write_json(rel, data, indent):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=indent)
-        f.write("\n")
-
-
-def update_game_scene(levels, characters, props):
-    path = os.path.join(ASSETS, "scenes", "game.json")
-    with open(path) as f:
-        scene = json.load(f)
-    found = set()
-
-    def visit(obj):
-        for c in obj.get("components", []):
-            if c["type"] == "LevelController":
-                c["levels"] = levels
-                found.add("LevelController")
-            elif c["type"] == "ImageList":
-                c["characters"] = characters
-                c["objects"] = props
-                found.add("ImageList")
-        for child in obj.get("children", []):
-            visit(child)
-
-    for obj in scene["objects"]:
-        visit(obj)
-    if found != {"LevelController", "ImageList"}:
-        raise DataError("assets/scenes/game.json: no %s" % " or ".join(sorted({"LevelController", "ImageList"} - found)))
-    with open(path, "w") as f:
-        json.dump(scene, f, indent=2)
-        f.write("\n")
+    content_files.write_json("assets/" + rel, data, indent)
 
 
 TITLES = {1: "First meet", 2: "Cheating Husband", 3: "Catch The Thief", 4: "Effective Banana Peel",
@@ -242,17 +248,15 @@ def write_docs(levels):
         points = [", ".join(sorted(f["points"])) for f in level["frames"]]
         o.append("| %d | %s | %s | %s | %s | [picture](levels/level%d.png) |" % (
             n, TITLES.get(n, ""), tray, points[0], points[1], n))
-    with open(os.path.join(ROOT, "docs", "levels.md"), "w") as f:
-        f.write("\n".join(o) + "\n")
+    content_files.write_text("docs/levels.md", "\n".join(o) + "\n")
 
 
-def main(argv):
-    partial = "--partial" in argv
-    problems = []
+def levels(partial, problems):
+    """Every level's data in play order as (n, LEVEL), and the characters (name -> layer) and props
+    (name -> data) they bring, each where it first appears."""
+    found = []
     layers = {}  # name -> (layer, first level)
     characters, props = {}, {}
-    level_names = []
-    documented = []
     for n in LEVELS:
         module = level_module(n)
         if module is None or not hasattr(module, "LEVEL"):
@@ -266,26 +270,36 @@ def main(argv):
             layers.setdefault(name, (layer, n))
         characters.update({k: v for k, v in level["characters"].items() if k not in characters})
         props.update({k: v for k, v in level["props"].items() if k not in props})
+        found.append((n, level))
+    return found, characters, props
+
+
+def report(problems):
+    for p in problems:
+        print("make_levels: " + p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+def build(partial=False):
+    """Writes the templates and the levels page; 0, or 1 after printing the problems."""
+    problems = []
+    found, characters, props = levels(partial, problems)
+    for n, level in found:
         write_json("templates/levels/Level%d.json" % n, level_template(n, level, problems), 1)
-        level_names.append("Level%d" % n)
-        documented.append((n, level))
     for name, layer in characters.items():
         write_json("templates/characters/%s.json" % name, character_template(name, layer, problems), 2)
     for name, prop in props.items():
         write_json("templates/props/%s.json" % name, prop_template(name, prop, problems), 2)
     if problems:
-        for p in problems:
-            print("make_levels: " + p, file=sys.stderr)
-        return 1
-    update_game_scene(level_names, list(characters), list(props))
-    write_docs(documented)
-    print("make_levels: %d levels, %d characters, %d props" % (len(level_names), len(characters), len(props)))
+        return report(problems)
+    write_docs(found)
+    print("make_levels: %d levels, %d characters, %d props" % (len(found), len(characters), len(props)))
     return 0
 
 
+def main(argv):
+    return content_files.command_line(argv, "Writes the level, character and prop templates.", build, [content_files.PARTIAL])
+
+
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1:]))
-    except DataError as e:
-        print("make_levels: %s" % e, file=sys.stderr)
-        sys.exit(1)
+    sys.exit(main(sys.argv[1:]))

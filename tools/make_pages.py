@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the game's pages and popups:
+"""Writes the game's pages, assets/templates/pages/Menu.json, GamePlay.json and GameOver.json, and
+builds the UI that the game scene holds (tools/make_scene.py places it): the opening menu (a copy of
+the menu page), the level selection, the message popup and the incentive popup.
 
-  assets/templates/pages/Menu.json, GamePlay.json, GameOver.json   the three pages
-  assets/scenes/game.json                                          the opening menu (a copy of the
-      menu page), the level selection, the message popup and the incentive popup, and the
-      scene-wide score, incentive and message services
-
-Standard library only. Run from the repository root:  python3 tools/make_pages.py
+Standard library only. Usually run through tools/make_content.py; on its own:
+    python3 tools/make_pages.py [--out DIR]
 Button objects are named as players' scripts click them (docs/automation.md).
 """
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import content_files  # noqa: E402
+
 INK = "#3B2A1A"
 SOFT = "#6B5643"
 WHITE = "#FFFFFF"
@@ -246,41 +247,19 @@ def incentive_popup():
 
 
 # ---------------------------------------------------------------- writing
-def write_json(rel, data, indent):
-    with open(os.path.join(ROOT, rel), "w") as f:
-        json.dump(data, f, indent=indent)
-        f.write("\n")
+PAGES = {"Menu": lambda: menu(in_template(None)), "GamePlay": game_play, "GameOver": game_over}
 
 
-def main():
-    write_json("templates/pages/Menu.json", menu(in_template(None)), 2)
-    write_json("templates/pages/GamePlay.json", game_play(), 2)
-    write_json("templates/pages/GameOver.json", game_over(), 2)
+def build():
+    for name, page in PAGES.items():
+        content_files.write_json("assets/templates/pages/%s.json" % name, page(), 2)
+    print("make_pages: %d pages" % len(PAGES))
+    return 0
 
-    path = os.path.join(ROOT, "scenes", "game.json")
-    with open(path) as f:
-        scene = json.load(f)
-    objects = [o for o in scene["objects"] if o["name"] not in ("Popup", "IncentivePopup")]
-    ui = next(o for o in objects if o["name"] == "UI")
-    ui["children"] = [c for c in ui["children"] if c["name"] != "LevelCanvas"]
-    canvas = next(c for c in ui["children"] if c["name"] == "Canvas")
-    canvas["children"] = [menu(in_scene("UI/Canvas/Menu"))]
-    ui["children"].insert(1, level_selection("UI/LevelCanvas"))
-    manager = next(c for c in ui["components"] if c["type"] == "UI")
-    manager["levelSelectionPrefab"] = "UI/LevelCanvas/LevelSelection"
-    objects += [message_popup(), incentive_popup()]
-    # The scene-wide services the pages and buttons reach through their instances.
-    game_root = next(o for o in objects if o["name"] == "GameRoot")
-    have = {c["type"] for c in game_root["components"]}
-    for service in ("ScoreManager", "IncentiveService", "UIMessage"):
-        if service not in have:
-            game_root["components"].append({"type": service})
-    scene["objects"] = objects
-    with open(path, "w") as f:
-        json.dump(scene, f, indent=2)
-        f.write("\n")
-    print("make_pages: 3 pages, the level selection and two popups")
+
+def main(argv):
+    return content_files.command_line(argv, "Writes the page templates.", build)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 """Writes the game's synthesized sound effects as 16-bit mono WAV files under assets/audio/.
 
-Run it after changing a recipe; the WAV files are committed, so building never needs it."""
+The WAV files are committed, so building never needs this. Usually run through
+tools/make_content.py; on its own:  python3 tools/make_sounds.py [--out DIR]
+"""
 import math
 import os
 import struct
+import sys
 import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import content_files  # noqa: E402
 
 RATE = 44100
 MUSIC_RATE = 22050  # the loops are long; half the rate keeps the files small
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "audio")
 
 
 def write(name, samples, rate=RATE):
-    path = os.path.join(ROOT, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
+    with wave.open(content_files.target("assets/audio/" + name), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(rate)
@@ -83,7 +87,7 @@ def buzz(freqs, seconds, volume=0.4):
     return out
 
 
-if __name__ == "__main__":
+def build():
     # The demo's button: a bright two-note chime, 0.4 s.
     write("demo/chime.wav", tone([880.0, 1320.0], 0.4))
     # The game's sounds.
@@ -97,3 +101,13 @@ if __name__ == "__main__":
     write("gameplayBgSoung.wav", loop(
         ["A4", "C5", "E5", "C5", "D5", "F5", "E5", "C5", "A4", "C5", "E5", "G5", "F5", "E5", "D5", None], 0.25,
         ["A2", "D3", "A2", "E3", "A2", "D3", "E3", "A2"]), MUSIC_RATE)
+    print("make_sounds: the demo's chime and the game's sounds")
+    return 0
+
+
+def main(argv):
+    return content_files.command_line(argv, "Writes the sound effects.", build)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

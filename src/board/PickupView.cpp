@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -43,6 +44,9 @@ void PickupView::OnPointerDown() {
         copied->clone.Reset();
         copied->SetEnabled(false);
     }
+    // While it shrinks away over the tray it must not take the press meant for the piece below.
+    for (platform::Collider2D* collider : copy->GetComponents<platform::Collider2D>()) collider->SetPointerTarget(false);
+    for (platform::CircleCollider2D* collider : copy->GetComponents<platform::CircleCollider2D>()) collider->radius = dropRadius;
     clone = copy->Self();
 }
 
@@ -52,7 +56,8 @@ void PickupView::OnPointerUp() {
     isPicked = false;
     GlobalData::arrowOn = false;
     GlobalData::checkStory = true;
-    StartSequence(StopPicked());
+    claimTimeout_.Stop();
+    claimTimeout_ = StartSequence(StopPicked());
 }
 
 std::optional<glm::vec2> PickupView::ScreenPosition() const {
@@ -83,7 +88,10 @@ platform::Sequence PickupView::StopPicked() {
 }
 
 void PickupView::Fields(platform::FieldList<PickupView>& f) {
-    f.Add("isPicked", &PickupView::isPicked).Add("mousePos", &PickupView::mousePos).Add("clone", &PickupView::clone);
+    f.Add("isPicked", &PickupView::isPicked)
+        .Add("mousePos", &PickupView::mousePos)
+        .Add("clone", &PickupView::clone)
+        .Add("dropRadius", &PickupView::dropRadius);
 }
 
 }  // namespace game

@@ -20,6 +20,10 @@ public:
     bool isPicked = false;
     glm::vec2 mousePos{0.0f};
     platform::Ref<platform::GameObject> clone;
+    // The radius of the dragged copy's circle collider: the piece lands where the pointer lets
+    // go, not wherever its picture reaches. The tray piece keeps its own, larger radius to be
+    // pressed easily.
+    float dropRadius = 0.1f;
 
     void OnUpdate() override;
     void OnPointerDown() override;
@@ -35,6 +39,10 @@ public:
 private:
     platform::Sequence WaitAndDestroy(platform::Ref<platform::GameObject> copy);
     platform::Sequence StopPicked();
+
+    // The claim timeout of the last release: a quick second drop of the same piece restarts it,
+    // so the first one's timeout cannot cancel the second drop before a point claims it.
+    platform::SequenceHandle claimTimeout_;
 };
 
 }  // namespace game

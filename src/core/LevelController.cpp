@@ -1,5 +1,6 @@
 #include "core/LevelController.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <glm/gtc/quaternion.hpp>
@@ -62,7 +63,8 @@ void LevelController::OnLevelFinish(bool success) {
 }
 
 void LevelController::UnlockNewLevel() {
-    const int level = GetCurrentLevelIndex();
+    // A stored number below 1 plays level 1 (see SpawnLevel), so winning it leads to level 2.
+    const int level = std::max(GetCurrentLevelIndex(), 1);
     // A stored number at the top of the int range stays there rather than wrapping to negative.
     const int next = level == INT_MAX ? level : level + 1;
     GetEngine().GetSettings().SetInt(LEVEL_KEY, next);

@@ -1,6 +1,6 @@
 #include "levels/LevelComponents.h"
 
-#include "levels/AutomationBridge.h"
+#include "automation/AutomationBridge.h"
 #include "levels/LevelView1.h"
 #include "levels/LevelView10.h"
 #include "levels/LevelView11.h"

@@ -15,6 +15,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/services/Application.h"
 #include "platform/storage/Settings.h"
+#include "platform/system/Backend.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
@@ -29,7 +30,7 @@ constexpr double kPhysicsEpsilon = 1e-7;
 
 }  // namespace
 
-Engine::Engine(Options options) : options_(std::move(options)) {
+Engine::Engine(Options options) : options_(std::move(options)), backend_(options_.backend ? options_.backend : OffscreenBackend()) {
     if (options_.realClock)
         clock_ = std::make_unique<RealClock>();
     else
@@ -52,7 +53,7 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     assets_ = std::make_unique<AssetLibrary>(*this, options_.assetsDir);
     renderer_ = std::make_unique<Renderer>(*this);
     ui_ = std::make_unique<UiEventSystem>(*this);
-    audio_ = std::make_unique<AudioDevice>(*this, options_.silentAudio);
+    audio_ = std::make_unique<AudioDevice>(*this, backend_->OpenAudio());
     application_ = std::make_unique<Application>(*this);
     Application::SetCurrent(application_.get());
     pointer_->SetUiHitTest([this](const glm::vec2& screen) { return renderer_->UiBlocksPointer(screen); });

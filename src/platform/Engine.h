@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/automation/AutomationHooks.h"
+#include "platform/Identity.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
@@ -19,6 +19,7 @@ namespace platform {
 class Application;
 class AssetLibrary;
 class AudioDevice;
+class Backend;
 class Camera;
 class Input;
 class Physics2D;
@@ -38,7 +39,9 @@ public:
         double frameStep = 1.0 / 60.0;  // the stepped clock's frame length
         bool realClock = false;      // windowed play uses the wall clock
         glm::vec2 screenSize{1080.0f, 1920.0f};  // the reference screen the game is laid out on
-        bool silentAudio = true;     // headless runs never open a sound device
+        // The system services (window, pictures, fonts, sound); null: OffscreenBackend().
+        std::shared_ptr<Backend> backend;
+        Identity identity;           // the window title and data folder names
     };
 
     explicit Engine(Options options);
@@ -88,7 +91,7 @@ public:
     UiEventSystem& GetUi() { return *ui_; }
     AudioDevice& GetAudio() { return *audio_; }
     Application& GetApplication() { return *application_; }
-    AutomationHooks& Automation() { return automation_; }
+    Backend& GetBackend() { return *backend_; }
     InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
     Camera* MainCamera() const;
     glm::vec2 ScreenToWorld(const glm::vec2& screen) const;
@@ -106,6 +109,7 @@ private:
     void ApplyPendingLoad();
 
     Options options_;
+    std::shared_ptr<Backend> backend_;  // first in, last out: every service below may use it
     Time time_;
     std::unique_ptr<Clock> clock_;
     ComponentRegistry registry_;
@@ -120,7 +124,6 @@ private:
     std::unique_ptr<UiEventSystem> ui_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Application> application_;
-    AutomationHooks automation_;
     std::unique_ptr<Scene> scene_;
     InstanceSlot<Camera> mainCamera_;
     std::function<void()> draw_;

@@ -22,6 +22,9 @@ namespace game {
 void Navigation::OnCreate() { Instance.Register(*this); }
 
 void Navigation::OnUpdate() {
+    // The copy a reload makes of a kept navigation object lives until the end of its first frame;
+    // only the registered one answers the key.
+    if (Instance.Get() != this) return;
     if (GetEngine().GetInput().KeyDown("Escape")) Back();
 }
 
@@ -65,13 +68,18 @@ void Navigation::LoadScene(int level, bool isToAnimate) {
     GetEngine().LoadScene(level);
 }
 
-void Navigation::EndLoad() { StartSequence(FadeOut()); }
+void Navigation::EndLoad() { StartFadeOut(); }
 
 void Navigation::OnSceneLoaded() {
-    if (autoHideLoadingPanel) StartSequence(FadeOut());
+    if (autoHideLoadingPanel) StartFadeOut();
 }
 
+void Navigation::StartFadeOut() { fadeOut_ = StartSequence(FadeOut()); }
+
 platform::Sequence Navigation::FadeIn(int level) {
+    // A scene's own fade-out may still be running (a reload asked for in its first 0.6 s); left
+    // alone it would switch the overlay off and clear isLoading halfway through this change.
+    fadeOut_.Stop();
     isLoading = true;
     if (platform::Image* image = panel.Get()) {
         platform::Color c = image->GetColor();

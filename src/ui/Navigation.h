@@ -40,6 +40,10 @@ public:
 private:
     platform::Sequence FadeIn(int level);
     platform::Sequence FadeOut();
+    void StartFadeOut();
+
+    // The running fade-out, stopped by a fade-in so the two never fight over the overlay.
+    platform::SequenceHandle fadeOut_;
 };
 
 }  // namespace game

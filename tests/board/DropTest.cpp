@@ -22,6 +22,9 @@ TEST_F(DropTest, PressMakesAnIdleCopyNamedLikeThePieceThatFollowsThePointer) {
     EXPECT_EQ(copy.Layer(), 7);
     EXPECT_EQ(copy.Parent(), nullptr);
     EXPECT_FALSE(copy.GetComponent<game::PickupView>()->isPicked);
+    // Presses go through the copy to the tray piece under it.
+    EXPECT_FALSE(copy.GetComponent<platform::BoxCollider2D>()->PointerTarget());
+    EXPECT_TRUE(boyPiece->GetComponent<platform::BoxCollider2D>()->PointerTarget());
 
     input.InjectPointerMove(Screen(glm::vec2(2.0f, 1.5f)));
     engine.RunFrame();
@@ -235,6 +238,38 @@ TEST_F(DropTest, ThePieceCanBeDraggedAgain) {
     EXPECT_TRUE(frame->point1go);
     EXPECT_TRUE(frame->point2go);
     EXPECT_FLOAT_EQ(boyPiece->Position().y, -6.0f);
+}
+
+// The copy touches drop points only around the pointer's tip; the tray piece keeps its large circle
+// to be pressed easily.
+TEST_F(DropTest, TheCopyOfARoundPieceDropsFromThePointersTip) {
+    platform::GameObject& dog = scene.CreateObject("Dog");
+    dog.SetLayer(7);
+    dog.SetPosition({3.0f, -6.0f, 0.0f});
+    dog.AddComponent<platform::CircleCollider2D>().radius = 1.0f;
+    dog.AddComponent<game::PickupView>().dropRadius = 0.05f;
+    engine.RunFrame();
+    input.InjectPointerDown(Screen(glm::vec2(3.8f, -6.0f)));  // near the piece's rim
+    engine.RunFrame();
+    const platform::Ref<platform::GameObject> copy = dog.GetComponent<game::PickupView>()->clone;
+    ASSERT_TRUE(copy);
+    EXPECT_FLOAT_EQ(copy->GetComponent<platform::CircleCollider2D>()->radius, 0.05f);
+    EXPECT_FLOAT_EQ(dog.GetComponent<platform::CircleCollider2D>()->radius, 1.0f);
+}
+
+// Let go over the tray, the copy shrinks there for 0.3 s; a press on the piece meanwhile starts a
+// new drag at once instead of landing on the shrinking copy.
+TEST_F(DropTest, APieceLetGoOverTheTrayCanBePickedUpAgainAtOnce) {
+    for (int again = 0; again < 3; ++again) {
+        SCOPED_TRACE(again);
+        input.InjectPointerDown(Screen(*boyPiece));
+        engine.RunFrame();
+        Release(glm::vec2(boyPiece->Position().x, boyPiece->Position().y));
+        engine.RunFrames(6);
+    }
+    Drop(*boyPiece, PointAt(1));
+    engine.RunFrames(20);
+    EXPECT_TRUE(frame->point1go);
 }
 
 // Automation scripts find pieces and points through these; a press at the reported place must

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "demo/DemoComponents.h"
 #include "platform/Engine.h"
 #include "platform/data/AssetLibrary.h"
-#include "platform/demo/DemoComponents.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/smoke/SmokeComponents.h"
+#include "smoke/SmokeComponents.h"
 
 namespace {
 

@@ -138,7 +138,10 @@ TEST_F(LevelControllerTest, StoredNumberPicksTheLevelAndAWinStoresTheNextOne) {
         int storedAfterWin;
     };
     // 3 is what a level button stores after level 10 was reached: the number is the level to play.
-    const Case cases[] = {{1, "Level1(Clone)", 2}, {4, "Level4(Clone)", 5}, {13, "Level13(Clone)", 14}, {3, "Level3(Clone)", 4}};
+    // Below 1 plays level 1, so the win leads to level 2 rather than to the stored number + 1.
+    const Case cases[] = {{1, "Level1(Clone)", 2},  {4, "Level4(Clone)", 5},  {13, "Level13(Clone)", 14},
+                          {3, "Level3(Clone)", 4},  {0, "Level1(Clone)", 2},  {-5, "Level1(Clone)", 2},
+                          {INT_MIN, "Level1(Clone)", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         settings.SetInt("LEVELS_KEY", c.stored);

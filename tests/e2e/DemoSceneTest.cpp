@@ -8,10 +8,12 @@
 #include "platform/Engine.h"
 #include "platform/TempDir.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/automation/EngineCommands.h"
+#include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/data/AssetLibrary.h"
-#include "platform/demo/DemoComponents.h"
-#include "platform/demo/DemoPad.h"
+#include "demo/DemoComponents.h"
+#include "demo/DemoPad.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -32,8 +34,10 @@ protected:
     void Play(const std::string& script) {
         std::vector<platform::ScriptRunner::Command> commands;
         std::string error;
-        ASSERT_TRUE(platform::ScriptRunner::Parse(script, "demo.txt", commands, error)) << error;
-        platform::ScriptRunner runner(*engine, std::move(commands), "demo.txt", {540, 960});
+        platform::ScriptCommands known;
+        platform::RegisterEngineCommands(known);
+        ASSERT_TRUE(platform::ScriptRunner::Parse(known, script, "demo.txt", commands, error)) << error;
+        platform::ScriptRunner runner(*engine, known, std::move(commands), "demo.txt", {540, 960});
         for (int i = 0; i < 2000; ++i) {
             runner.BeforeFrame();
             if (runner.Finished()) break;

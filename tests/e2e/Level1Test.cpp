@@ -33,6 +33,35 @@ TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
     std::filesystem::remove_all(data);
 }
 
+// A stored level below 1 (a hand edit, an old install) plays level 1; winning it leads on to level
+// 2 instead of storing the odd number + 1 and playing level 1 for ever.
+TEST(Level1Test, AStoredLevelBelowOnePlaysLevelOneAndItsWinStoresTwo) {
+    for (const char* stored : {"0", "-5", "\"three\""}) {
+        SCOPED_TRACE(stored);
+        const auto data = DataWith("sf_level1_below_one", std::string(R"({"menu": 0, "LEVELS_KEY": )") + stored + "}");
+        const RunResult run = PlayGame(data, kScripts / "level1_win.txt");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Count(run.output, "story matched\n"), 2u) << run.output;
+        EXPECT_EQ(StoredSettings(data).value("LEVELS_KEY", 0), 2);
+        std::filesystem::remove_all(data);
+    }
+}
+
+// The girl let go over the tray and pressed again 0.1 s later: the second drag starts at once and
+// places her, however often the piece has just been used.
+TEST(Level1Test, APieceLetGoOverTheTrayCanBeDraggedAgainAtOnce) {
+    const auto data = FreshData("sf_level1_regrab");
+    std::string script = "frames 3\n";
+    for (int i = 0; i < 3; ++i) script += "press 410 1735\nrelease 410 1735\nframes 6\n";
+    script += "press 410 1735\nframes 1\nmove 401 659\nframes 1\nrelease 401 659\nwait 1\ndump\n";
+    const RunResult run = PlayScript(data, script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 1u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Girl", "", "hidden"));
+    std::filesystem::remove_all(data);
+}
+
 TEST(Level1Test, AWrongPairShowsACrossAndKeepsTheLevel) {
     const auto data = FreshData("sf_level1_wrong");
     const RunResult run = PlayScript(data, "wait 1\ndrag Boy 1 1\ndrag Dog 1 2\nwait 1\nexpect-log story not matched\n"

@@ -43,6 +43,34 @@ TEST_P(LevelWinRunTest, WinsFromAFreshStartAndStoresTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelWinRunTest, ::testing::Range(2, 14),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
+// A piece let go in the strip between the two frames (822..843 px on the reference screen), at its
+// left end, middle and right end, is placed nowhere in any level, and the tests that follow find
+// nothing to judge.
+class LevelGapRunTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelGapRunTest, AReleaseBetweenTheFramesPlacesNothing) {
+    const int level = GetParam();
+    std::string script = "frames 3\n";
+    for (const char* x : {"120", "540", "960"})
+        script += std::string("press 150 1735\nframes 2\nmove 540 1200\nframes 2\nmove ") + x + " 832\nframes 3\nrelease " + x +
+                  " 832\nwait 0.6\n";
+    script += "wait 1\ndump\n";
+    const auto data = FreshData("sf_level_gap_" + std::to_string(level), level);
+    const RunResult run = PlayScript(data, script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 1u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["name"], "Level" + std::to_string(level));
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame + 1));
+        EXPECT_EQ(dumps[0]["level"]["frames"][frame], Frame("", "", "hidden"));
+    }
+    std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelGapRunTest, ::testing::Range(1, 14),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
 TEST(LevelsTest, LevelTwoWithTheWifeAtTheTableEndsInCrossesOnly) {
     const auto data = FreshData("sf_level2_wife", 2);
     const RunResult run = PlayScript(data, "frames 3\ndrag Husband 1 1\ndrag Wife 1 2\nwait 1\n"

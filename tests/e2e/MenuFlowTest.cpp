@@ -102,6 +102,50 @@ TEST(MenuFlowTest, HomePressedTwiceLoadsTheSceneOnce) {
     std::filesystem::remove_all(data);
 }
 
+// The overlay that hides a reload stays up over the new scene and fades out there; until it is
+// gone, presses reach nothing under it.
+TEST(MenuFlowTest, TheReloadCoverFadesOutOverTheNewSceneAndHoldsPressesUntilThen) {
+    const auto data = DataWith("sf_menu_cover", R"({"menu": 0, "LEVELS_KEY": 1})");
+    const auto dumps = Play(data, "frames 60\nclick Home\nframes 20\ndump\nframes 19\ndump\nclick Play\nframes 15\ndump\n"
+                                  "wait 0.5\ndump\nclick Play\nframes 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 5u);
+    // Fading in over the gameplay page.
+    EXPECT_EQ(dumps[0]["sceneLoads"], 1);
+    EXPECT_EQ(dumps[0]["cover"]["shown"], true);
+    EXPECT_GT(dumps[0]["cover"]["alpha"].get<float>(), 0.4f);
+    EXPECT_LT(dumps[0]["cover"]["alpha"].get<float>(), 0.7f);
+    // Just after the load: the menu is there, under a cover that is almost opaque.
+    EXPECT_EQ(dumps[1]["sceneLoads"], 2);
+    EXPECT_EQ(dumps[1]["page"], "Menu");
+    EXPECT_EQ(dumps[1]["cover"]["shown"], true);
+    EXPECT_GT(dumps[1]["cover"]["alpha"].get<float>(), 0.85f);
+    EXPECT_EQ(dumps[1]["cover"]["loading"], true);
+    // A press on Play 0.1 s after the load lands on the cover.
+    EXPECT_EQ(dumps[2]["page"], "Menu");
+    EXPECT_EQ(dumps[2]["cover"]["shown"], true);
+    EXPECT_LT(dumps[2]["cover"]["alpha"].get<float>(), dumps[1]["cover"]["alpha"].get<float>());
+    // 0.6 s after the load the cover is gone and Play plays.
+    EXPECT_EQ(dumps[3]["cover"], (nlohmann::json{{"shown", false}, {"alpha", 0.0}, {"loading", false}}));
+    EXPECT_EQ(dumps[4]["page"], "GamePlay");
+    EXPECT_EQ(dumps[4]["sceneLoads"], 2);
+    std::filesystem::remove_all(data);
+}
+
+// Home pressed while the scene's own start-up fade-out still runs: the replay button pressed
+// during the change does not start another one.
+TEST(MenuFlowTest, AReloadInTheFirstMomentsOfASceneKeepsItsCover) {
+    const auto data = DataWith("sf_menu_cover_early", R"({"menu": 0, "LEVELS_KEY": 1})");
+    const auto dumps = Play(data, "frames 28\nclick Home\nframes 30\ndump\npress 1000 100\nrelease 1000 100\nframes 1\n"
+                                  "wait 1.5\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["cover"]["shown"], true);
+    EXPECT_EQ(dumps[0]["cover"]["loading"], true);
+    EXPECT_EQ(dumps[1]["page"], "Menu");
+    EXPECT_EQ(dumps[1]["sceneLoads"], 2);
+    EXPECT_EQ(dumps[1]["settings"]["menu"], 1);
+    std::filesystem::remove_all(data);
+}
+
 TEST(MenuFlowTest, TheSoundButtonStoresTheSwitchAndClicksOnlyWhenTurnedOn) {
     const auto data = DataWith("sf_menu_sound", "{}");
     const auto dumps = Play(data, "wait 1\ndump\nclick Settings\nwait 1\nclick Sound\nframes 1\ndump\nwait 1\nclick Sound\nframes 1\ndump\n");

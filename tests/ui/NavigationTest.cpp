@@ -109,4 +109,22 @@ TEST_F(NavigationTest, AfterALoadTheOverlayFadesOutOnlyWhenAutoHideIsOn) {
     EXPECT_EQ(panel->color.a, 0.0f);
 }
 
+// A scene's own fade-out still runs in its first 0.6 s; a reload asked for then keeps its cover and
+// its guard until the load instead of losing both when the old fade-out ends.
+TEST_F(NavigationTest, AFadeInStopsTheRunningFadeOut) {
+    navigation->OnSceneLoaded();  // as at the start of every scene: the overlay is not up
+    engine.RunFrames(17);
+    navigation->LoadScene(0, true);
+    engine.RunFrames(19);  // the old fade-out would have ended here
+    EXPECT_TRUE(navigation->isLoading);
+    EXPECT_TRUE(overlayObject->ActiveSelf());
+    EXPECT_GT(panel->color.a, 0.5f);
+    navigation->LoadScene(0, false);  // still dropped
+    engine.RunFrames(17);
+    EXPECT_EQ(Loads(), 1);
+    EXPECT_EQ(panel->color.a, 1.0f);
+    EXPECT_TRUE(overlayObject->ActiveSelf());
+    EXPECT_TRUE(navigation->isLoading);
+}
+
 }  // namespace

@@ -8,11 +8,11 @@ Figures (characters and props) are drawn in a 1000 x 1400 canvas, facing right, 
 the bottom edge centred on x = 500; placed in a level they show at a uniform scale of 0.15.
 """
 import math
-import os
+
+import content_files
 
 from .dashes import solid_dashes
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 INK = "#2b2b3a"
 
 # Character canvas: 1000 x 1400, feet on the bottom edge, centred on x = 500.
@@ -32,10 +32,8 @@ def svg(w, h, body, vw=None, vh=None):
 
 
 def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(solid_dashes(text))
+    """Writes the picture `rel` under assets/art/."""
+    content_files.write_text("assets/art/" + rel, solid_dashes(text))
 
 
 def tube(d, color, width, w=CW):

@@ -7,22 +7,19 @@
 namespace platform {
 
 class AudioClip;
+class AudioOutput;
 class AudioSource;
 class Engine;
 
-// The sound output: SDL_mixer on a real device, or a silent device (headless runs, tests,
-// machines without sound) that still advances play positions with game time. The engine calls
-// Advance once per frame with the frame's delta.
+// The game's sound: the sources' model and the output it is heard on (a mixer on a sound device,
+// or silence) from the backend. The engine calls Advance once per frame with the frame's delta.
 //
-// Both devices follow one model, kept by the sources: positions count game time (times pitch),
-// so IsPlaying and Time read the same on either. A real device makes its mixer channels follow
-// that model: it starts, seeks, pauses and halts them, and plays pitched sounds from a resampled
-// copy. Only one real device can be open in a process; a second one falls back to silence.
+// Every output follows one model, kept by the sources: positions count game time (times pitch),
+// so IsPlaying and Time read the same whether anything is heard or not. The output makes its
+// sound follow that model: it starts, seeks, pauses and halts it.
 class AudioDevice {
 public:
-    // `silent` forces the silent device; otherwise a real device is tried and the silent one used
-    // when it cannot open (one log line).
-    AudioDevice(Engine& engine, bool silent);
+    AudioDevice(Engine& engine, std::unique_ptr<AudioOutput> output);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -36,15 +33,15 @@ public:
     // path) when it is missing or cannot be read; "" is null without a line.
     std::shared_ptr<const AudioClip> Clip(const std::string& path);
 
-    // Focus lost or regained: the sounds there are hold (mixer channels paused, positions and the
-    // audio clock frozen), and so do those started meanwhile, until the application resumes.
-    // With no sound left the pause lapses. Sources pass the engine's OnPause here.
+    // Focus lost or regained: the sounds there are hold (output paused, positions and the audio
+    // clock frozen), and so do those started meanwhile, until the application resumes. With no
+    // sound left the pause lapses. Sources pass the engine's OnPause here.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const;
 
     // Sources that hold a sound (playing or paused).
     size_t ActiveSounds() const;
-    // Real device: mixer channels allocated and those playing a sound; 0 on the silent device.
+    // The output's mixer channels allocated and those playing a sound; 0 when silent.
     int MixerChannels() const;
     int ChannelsInUse() const;
 
@@ -52,7 +49,7 @@ private:
     friend class AudioSource;
     struct Impl;
 
-    // A source's state changed: keep its voice (and a real device's channel) in step with it.
+    // A source's state changed: keep its voice (and what the output plays) in step with it.
     void Sync(AudioSource& source);
 
     std::unique_ptr<Impl> impl_;

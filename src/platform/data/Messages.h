@@ -124,7 +124,7 @@ public:
 
     const std::string& Name() const { return name_; }
     bool TakesArgument() const { return takesArgument_; }
-    // What the argument must be, in the words of the line logged when it is not ("a level number").
+    // What the argument must be, in the words of the line logged when it is not ("a track number").
     const std::string& Needs() const { return needs_; }
 
     // Other words for what the argument must be.

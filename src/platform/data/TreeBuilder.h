@@ -21,7 +21,7 @@ struct ComponentType;
 // then fills in the component fields, when every object a reference may name already exists.
 //
 // Errors read "<file>: <place>: <what>", the place being a chain such as
-// `objects[0] "Level1" > children[2] "Frame1" > components[1] "PointView"`.
+// `objects[0] "Panel" > children[2] "Badge" > components[1] "Image"`.
 class TreeBuilder {
 public:
     TreeBuilder(Engine& engine, std::string fileName);

@@ -21,7 +21,7 @@ public:
     bool PointerPressedThisFrame() const;
     bool PointerReleasedThisFrame() const;
     bool PointerHeld() const;
-    // Key names as SDL spells them ("Escape", "C", "Space"); compared without case.
+    // Key names as the window reports them ("Escape", "C", "Space"); compared without case.
     bool KeyDown(std::string_view keyName) const;
 
     void InjectPointerDown(const glm::vec2& screen);

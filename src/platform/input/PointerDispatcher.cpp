@@ -1,5 +1,6 @@
 #include "platform/input/PointerDispatcher.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -42,8 +43,9 @@ void PointerDispatcher::Dispatch() {
         const glm::vec2 screen = input.PointerPressPosition();
         if (uiHitTest_ && uiHitTest_(screen)) return;
         const std::vector<Collider2D*> hits = engine_.GetPhysics().OverlapPoint(engine_.ScreenToWorld(screen));
-        if (hits.empty()) return;
-        pressed_ = hits.front()->Object().Self();
+        const auto top = std::find_if(hits.begin(), hits.end(), [](const Collider2D* c) { return c->PointerTarget(); });
+        if (top == hits.end()) return;
+        pressed_ = (*top)->Object().Self();
         TellAll(pressed_, &Component::OnPointerDown);
     };
 

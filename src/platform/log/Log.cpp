@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // The log is process-wide, like the standard streams it writes to. One worker thread (the app
-// SDK's check) may write a line, so the few shared pieces sit behind a mutex.
+// SDK's check) may write a line, so the little shared state sits behind a mutex.
 struct LogState {
     std::mutex mutex;
     bool toStdout = true;

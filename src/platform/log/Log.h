@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// The game's plain log: text lines without levels on stdout, and optionally into a file. One
+// The game's plain log: text lines without severity tags on stdout, and optionally into a file. One
 // separate form exists for errors (the game writes exactly one kind of error line).
 class Log {
 public:

@@ -30,6 +30,11 @@ public:
 
     glm::vec2 offset{0.0f, 0.0f};
 
+    // Whether pointer presses can land on this collider; trigger contacts are not affected. Set
+    // by code for stand-ins such as a dragged copy that must not cover what lies under it.
+    bool PointerTarget() const { return pointerTarget_; }
+    void SetPointerTarget(bool target) { pointerTarget_ = target; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -40,6 +45,9 @@ public:
 protected:
     // Centre (object transform applied to the offset), z angle, and |world scale| in x and y.
     WorldShape PlaceInWorld(WorldShape::Kind kind, glm::vec2& absScale) const;
+
+private:
+    bool pointerTarget_ = true;
 };
 
 class BoxCollider2D final : public Collider2D {

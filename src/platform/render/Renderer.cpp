@@ -1,8 +1,5 @@
 #include "platform/render/Renderer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +7,8 @@
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Rasterizer.h"
 #include "platform/render/WorldGraphic.h"
+#include "platform/system/Backend.h"
 
 namespace platform {
 
@@ -20,13 +17,6 @@ namespace {
 constexpr float kDefaultOrthographicSize = 9.6f;
 // A warm off-white page, the scene background until a scene sets its own.
 constexpr Color kDefaultClearColor{246.0f / 255.0f, 241.0f / 255.0f, 231.0f / 255.0f, 1.0f};
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct SdlRendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 }  // namespace
 
@@ -43,7 +33,7 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer(Engine& engine)
-    : engine_(engine), textures_(engine.Assets().AssetsDir()), impl_(std::make_unique<Impl>()) {}
+    : engine_(engine), textures_(engine.Assets().AssetsDir(), engine.GetBackend().GetGraphics()), impl_(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -111,7 +101,7 @@ bool Renderer::UiBlocksPointer(const glm::vec2& screen) const {
 namespace {
 
 // Rasterizes off screen; false with `error` saying why.
-bool Rasterize(TextureCache& textures, const DrawList& list, glm::vec2 reference, const Color& background,
+bool Rasterize(Graphics& graphics, TextureCache& textures, const DrawList& list, glm::vec2 reference, const Color& background,
                glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) {
     rgb.clear();
     if (pixelSize.x <= 0 || pixelSize.y <= 0 || pixelSize.x > Renderer::kMaxCaptureSide || pixelSize.y > Renderer::kMaxCaptureSide) {
@@ -119,35 +109,14 @@ bool Rasterize(TextureCache& textures, const DrawList& list, glm::vec2 reference
                 " pixels cannot be made (each side must be 1 to " + std::to_string(Renderer::kMaxCaptureSide) + ")";
         return false;
     }
-    // The software renderer draws into a plain surface: no display, no video system.
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> target(
-        SDL_CreateRGBSurfaceWithFormat(0, pixelSize.x, pixelSize.y, 32, SDL_PIXELFORMAT_XRGB8888));
-    std::unique_ptr<SDL_Renderer, SdlRendererDeleter> software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
-    if (!software) {
-        error = std::string("no off-screen renderer (") + SDL_GetError() + ")";
-        return false;
-    }
-    {
-        Rasterizer rasterizer(*software, textures);
-        if (!rasterizer.Draw(list, reference, background)) {
-            error = std::string("the frame could not be drawn (") + SDL_GetError() + ")";
-            return false;
-        }
-    }
-    rgb.resize(static_cast<size_t>(pixelSize.x) * static_cast<size_t>(pixelSize.y) * 3);
-    if (SDL_RenderReadPixels(software.get(), nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), pixelSize.x * 3) != 0) {
-        error = std::string("the picture could not be read back (") + SDL_GetError() + ")";
-        rgb.clear();
-        return false;
-    }
-    return true;
+    return graphics.Capture(list, textures, reference, background, pixelSize, rgb, error);
 }
 
 }  // namespace
 
 bool Renderer::Capture(const DrawList& list, glm::ivec2 pixelSize, std::vector<uint8_t>& rgb) {
     std::string error;
-    if (Rasterize(textures_, list, engine_.ScreenSize(), impl_->clearColor, pixelSize, rgb, error)) return true;
+    if (Rasterize(engine_.GetBackend().GetGraphics(), textures_, list, engine_.ScreenSize(), impl_->clearColor, pixelSize, rgb, error)) return true;
     Log::Line("Could not capture the frame: " + error);
     return false;
 }
@@ -157,14 +126,10 @@ bool Renderer::Capture(glm::ivec2 pixelSize, std::vector<uint8_t>& rgb) { return
 bool Renderer::SavePng(const DrawList& list, glm::ivec2 pixelSize, const std::string& path) {
     std::vector<uint8_t> rgb;
     std::string error;
-    if (!Rasterize(textures_, list, engine_.ScreenSize(), impl_->clearColor, pixelSize, rgb, error)) {
+    Graphics& graphics = engine_.GetBackend().GetGraphics();
+    if (!Rasterize(graphics, textures_, list, engine_.ScreenSize(), impl_->clearColor, pixelSize, rgb, error) ||
+        !graphics.WritePng(path, pixelSize, rgb, error)) {
         Log::Line("Could not write " + path + ": " + error);
-        return false;
-    }
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> picture(SDL_CreateRGBSurfaceWithFormatFrom(
-        rgb.data(), pixelSize.x, pixelSize.y, 24, pixelSize.x * 3, SDL_PIXELFORMAT_RGB24));
-    if (!picture || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
-        Log::Line("Could not write " + path + ": " + IMG_GetError());
         return false;
     }
     return true;

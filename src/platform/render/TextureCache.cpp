@@ -1,12 +1,8 @@
 #include "platform/render/TextureCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +14,7 @@
 
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
+#include "platform/system/Graphics.h"
 
 namespace platform {
 
@@ -25,21 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // Float noise in a computed on-screen size (399.99997) must not cost a pixel row.
 constexpr float kSizeTolerance = 1e-3f;
 constexpr int kExactUpTo = 32;
 constexpr float kStepsPerOctave = 16.0f;
 constexpr uint64_t kTrimEvery = 60;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct RwDeleter {
-    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
 
 std::string Shown(const std::string& relativePath) { return "assets/" + relativePath; }
 
@@ -47,12 +34,6 @@ bool IsSvg(const std::string& path) {
     std::string ext = fs::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".svg";
-}
-
-// Any surface in the one format the cache hands out; the input is consumed.
-SurfacePtr Normalise(SurfacePtr surface) {
-    if (!surface || surface->format->format == kFormat) return surface;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
 }
 
 // Rounded up; negative, NaN and absurd values are kept within what an int and a surface can hold.
@@ -82,7 +63,7 @@ bool StatesSize(const std::string& text, size_t at) {
 
 struct TextureCache::Impl {
     struct Entry {
-        SurfacePtr surface;
+        Bitmap bitmap;
         std::string source;   // the key of the file it was made from; "" for adopted pictures
         SizeKey request{0, 0};
         uint64_t lastAsked = 0;
@@ -100,7 +81,10 @@ struct TextureCache::Impl {
         std::set<SizeKey> failedSizes;  // sizes that could not be made, so not tried each frame
     };
 
+    Impl(std::string dir, Graphics& g) : assetsDir(std::move(dir)), graphics(g) {}
+
     std::string assetsDir;
+    Graphics& graphics;
     std::unordered_map<TextureId, Entry> entries;
     std::unordered_set<TextureId> missed;
     // By normalised path ("art/./a.svg" and "art/a.svg" are one file); paths leading outside
@@ -110,16 +94,18 @@ struct TextureCache::Impl {
     uint64_t frame = 0;
     uint64_t revision = 0;
 
-    TextureId Store(SurfacePtr surface, const std::string& source, SizeKey request) {
+    TextureId Store(Bitmap bitmap, const std::string& source, SizeKey request) {
         const TextureId id = next++;
-        entries[id] = Entry{std::move(surface), source, request, frame};
+        entries[id] = Entry{std::move(bitmap), source, request, frame};
         return id;
     }
 
     // The file behind a path, or null when it cannot be drawn; `key` receives its key.
     Source* Find(const std::string& path, std::string& key);
     bool ReadSvg(Source& source, const std::string& path);
-    SurfacePtr RasterizeSvg(const Source& source, SizeKey size) const;
+    bool RasterizeSvg(const Source& source, SizeKey size, Bitmap& out, std::string& error) const {
+        return graphics.RasterizeSvg(source.svgText, {size.first, size.second}, out, error);
+    }
     void Fail(Source& source, const std::string& line) {
         source.failed = true;
         Log::Line(line);
@@ -162,7 +148,7 @@ bool TextureCache::Impl::ReadSvg(Source& source, const std::string& shown) {
         Fail(source, Shown(shown) + ": the file is empty");
         return false;
     }
-    // Checked before SDL_image sees the file: it leaks what it parsed when no size comes of it.
+    // Checked before the file is parsed: some parsers leak what they read when no size comes of it.
     const size_t root = source.svgText.find("<svg");
     if (root == std::string::npos) {
         Fail(source, Shown(shown) + ": not an SVG picture (there is no <svg> element)");
@@ -173,43 +159,20 @@ bool TextureCache::Impl::ReadSvg(Source& source, const std::string& shown) {
         return false;
     }
     // The own-size rendition tells the natural size, and proves the file parses.
-    SurfacePtr own = RasterizeSvg(source, {0, 0});
-    if (!own) {
-        Fail(source, Shown(shown) + ": could not be read as SVG (" + IMG_GetError() + ")");
+    Bitmap own;
+    std::string error;
+    if (!RasterizeSvg(source, {0, 0}, own, error)) {
+        Fail(source, Shown(shown) + ": could not be read as SVG (" + error + ")");
         return false;
     }
-    source.natural = {static_cast<float>(own->w), static_cast<float>(own->h)};
+    source.natural = glm::vec2(own.size);
     source.naturalKnown = true;
     source.renditions[{0, 0}] = Store(std::move(own), shown, {0, 0});
     return true;
 }
 
-SurfacePtr TextureCache::Impl::RasterizeSvg(const Source& source, SizeKey size) const {
-    auto load = [&](int w, int h) {
-        std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_RWFromConstMem(source.svgText.data(), static_cast<int>(source.svgText.size())));
-        if (!rw) return SurfacePtr();
-        SurfacePtr s(IMG_LoadSizedSVG_RW(rw.get(), w, h));
-        // An unparsable file comes back as an empty picture rather than an error.
-        if (s && (s->w <= 0 || s->h <= 0)) {
-            SDL_SetError("the picture has no size");
-            return SurfacePtr();
-        }
-        return Normalise(std::move(s));
-    };
-    const auto [w, h] = size;
-    SurfacePtr fitted = load(w, h);
-    if (!fitted || w <= 0 || h <= 0 || (fitted->w == w && fitted->h == h)) return fitted;
-
-    // SDL_image keeps the proportions and fits inside the request. A sprite stretched to other
-    // proportions is rasterized to cover the request and then resampled to it exactly.
-    SurfacePtr cover = fitted->w < w ? load(w, 0) : load(0, h);
-    if (!cover) return cover;
-    SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat));
-    if (!exact || SDL_SoftStretchLinear(cover.get(), nullptr, exact.get(), nullptr) != 0) return SurfacePtr();
-    return exact;
-}
-
-TextureCache::TextureCache(std::string assetsDir) : impl_(std::make_unique<Impl>()) { impl_->assetsDir = std::move(assetsDir); }
+TextureCache::TextureCache(std::string assetsDir, Graphics& graphics)
+    : impl_(std::make_unique<Impl>(std::move(assetsDir), graphics)) {}
 
 TextureCache::~TextureCache() = default;
 
@@ -239,28 +202,27 @@ TextureId TextureCache::Picture(const std::string& path, glm::ivec2 pixelSize) {
         return it->second;
     }
 
-    SurfacePtr surface;
+    Bitmap bitmap;
+    std::string error;
     if (source->svg) {
         if (source->failedSizes.count(key) != 0) return 0;
-        surface = impl_->RasterizeSvg(*source, key);
-        if (!surface) {
+        if (!impl_->RasterizeSvg(*source, key, bitmap, error)) {
             // The file parsed at its own size, so this is memory running out; the sizes already
             // made stay usable.
             source->failedSizes.insert(key);
             Log::Line(Shown(name) + ": could not be rasterized at " + std::to_string(key.first) + "x" +
-                      std::to_string(key.second) + " pixels (" + SDL_GetError() + ")");
+                      std::to_string(key.second) + " pixels (" + error + ")");
             return 0;
         }
     } else {
-        surface = Normalise(SurfacePtr(IMG_Load(source->fullPath.c_str())));
-        if (!surface) {
-            impl_->Fail(*source, Shown(name) + ": could not be read as a picture (" + IMG_GetError() + ")");
+        if (!impl_->graphics.Load(source->fullPath, bitmap, error)) {
+            impl_->Fail(*source, Shown(name) + ": could not be read as a picture (" + error + ")");
             return 0;
         }
-        source->natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        source->natural = glm::vec2(bitmap.size);
         source->naturalKnown = true;
     }
-    const TextureId id = impl_->Store(std::move(surface), name, key);
+    const TextureId id = impl_->Store(std::move(bitmap), name, key);
     source->renditions[key] = id;
     return id;
 }
@@ -274,14 +236,9 @@ glm::vec2 TextureCache::NaturalSize(const std::string& path) {
     return source->natural;
 }
 
-TextureId TextureCache::Adopt(SDL_Surface* surface) {
-    if (surface == nullptr) return 0;
-    SurfacePtr owned = Normalise(SurfacePtr(surface));
-    if (!owned) {
-        Log::Line(std::string("A picture could not be converted for drawing (") + SDL_GetError() + ")");
-        return 0;
-    }
-    return impl_->Store(std::move(owned), "", {0, 0});
+TextureId TextureCache::Adopt(Bitmap bitmap) {
+    if (bitmap.Empty()) return 0;
+    return impl_->Store(std::move(bitmap), "", {0, 0});
 }
 
 TextureId TextureCache::FromPixels(glm::ivec2 size, const std::vector<uint8_t>& rgba) {
@@ -290,16 +247,10 @@ TextureId TextureCache::FromPixels(glm::ivec2 size, const std::vector<uint8_t>& 
                   std::to_string(rgba.size()) + " bytes; it is not drawn");
         return 0;
     }
-    SurfacePtr made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!made) {
-        Log::Line(std::string("A picture could not be made (") + SDL_GetError() + ")");
-        return 0;
-    }
-    const size_t row = static_cast<size_t>(size.x) * 4;
-    for (int y = 0; y < size.y; ++y)
-        std::memcpy(static_cast<uint8_t*>(made->pixels) + static_cast<size_t>(y) * static_cast<size_t>(made->pitch),
-                    rgba.data() + static_cast<size_t>(y) * row, row);
-    return Adopt(made.release());
+    Bitmap made(size);
+    for (size_t i = 0; i < made.pixels.size(); ++i)
+        made.pixels[i] = Bitmap::Pack({rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]});
+    return Adopt(std::move(made));
 }
 
 void TextureCache::Release(TextureId id) {
@@ -313,28 +264,22 @@ void TextureCache::Release(TextureId id) {
     ++impl_->revision;
 }
 
-SDL_Surface* TextureCache::Surface(TextureId id) const {
+const Bitmap* TextureCache::Surface(TextureId id) const {
     auto it = impl_->entries.find(id);
-    return it == impl_->entries.end() ? nullptr : it->second.surface.get();
+    return it == impl_->entries.end() ? nullptr : &it->second.bitmap;
 }
 
 size_t TextureCache::Count() const { return impl_->entries.size(); }
 
 glm::ivec2 TextureCache::Size(TextureId id) const {
-    const SDL_Surface* s = Surface(id);
-    return s == nullptr ? glm::ivec2(0) : glm::ivec2(s->w, s->h);
+    const Bitmap* b = Surface(id);
+    return b == nullptr ? glm::ivec2(0) : b->size;
 }
 
 glm::u8vec4 TextureCache::PixelAt(TextureId id, glm::ivec2 at) const {
-    const SDL_Surface* s = Surface(id);
-    if (s == nullptr || at.x < 0 || at.y < 0 || at.x >= s->w || at.y >= s->h) return {0, 0, 0, 0};
-    Uint32 pixel = 0;
-    std::memcpy(&pixel, static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(at.y) * static_cast<size_t>(s->pitch) +
-                            static_cast<size_t>(at.x) * 4,
-                4);
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
-    return {r, g, b, a};
+    const Bitmap* b = Surface(id);
+    if (b == nullptr || at.x < 0 || at.y < 0 || at.x >= b->size.x || at.y >= b->size.y) return {0, 0, 0, 0};
+    return Bitmap::Unpack(b->At(at.x, at.y));
 }
 
 bool TextureCache::FirstMiss(TextureId id) { return impl_->missed.insert(id).second; }

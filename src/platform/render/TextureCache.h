@@ -9,14 +9,16 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/DrawList.h"
-
-struct SDL_Surface;
+#include "platform/system/Bitmap.h"
 
 namespace platform {
 
-// CPU-side pictures by id, all in one pixel format (ARGB8888, straight alpha). Art comes from
-// assets/ when first asked for: PNG (and the other raster formats SDL_image reads) at its own
-// size, SVG rasterized at the size it is shown and cached per size. Callers may also hand in
+class Graphics;
+
+// CPU-side pictures by id, all in one pixel format (Bitmap: packed ARGB, straight alpha). Art
+// comes from assets/ when first asked for, read by the backend's Graphics: PNG (and the other
+// raster formats it reads) at its own size, SVG rasterized at the size it is shown and cached per
+// size. Callers may also hand in
 // pictures they made (text). Ids are never reused, so a changed picture always has a new id.
 //
 // Ask for a picture every frame it is drawn (a map lookup) rather than keeping the id: sized SVG
@@ -27,7 +29,8 @@ public:
     static constexpr int kMaxSide = 4096;      // larger requests are drawn from a rendition this size
     static constexpr uint64_t kKeepFrames = 300;
 
-    explicit TextureCache(std::string assetsDir);
+    // The graphics outlive the cache.
+    TextureCache(std::string assetsDir, Graphics& graphics);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -39,14 +42,14 @@ public:
     // Width and height in pixels as authored (an SVG's own size); {0,0} when it cannot be read.
     glm::vec2 NaturalSize(const std::string& path);
 
-    // Takes ownership of a surface made by the caller (converted to the cache's format).
-    TextureId Adopt(SDL_Surface* surface);
+    // Takes a picture made by the caller (text). 0 for an empty picture.
+    TextureId Adopt(Bitmap bitmap);
     // A picture from straight-alpha RGBA bytes, row after row: how code outside the engine makes
     // pictures. 0 (with a log line) when the byte count does not match the size.
     TextureId FromPixels(glm::ivec2 size, const std::vector<uint8_t>& rgba);
     void Release(TextureId id);
-    // The surface behind an id, or null; valid until the id is released.
-    SDL_Surface* Surface(TextureId id) const;
+    // The picture behind an id, or null; valid until the id is released.
+    const Bitmap* Surface(TextureId id) const;
     size_t Count() const;
 
     // Size of a held picture in pixels, {0,0} for an unknown id.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -10,51 +9,35 @@
 
 namespace platform {
 
-class Engine;
-
-// The desktop (or phone) window the game is played in: turns the system's events into engine
-// input and application events, and shows the frames. The reference screen is letterboxed into
-// whatever size the window has; on high-DPI screens it draws at the full pixel resolution.
+// The desktop (or phone) window the game is played in, opened by the backend: turns the system's
+// events into engine input and application events, and shows the frames. The reference screen is
+// letterboxed into whatever size the window has; on high-DPI screens it draws at the full pixel
+// resolution.
 class Window {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
-    // Opens a resizable window titled "Story Frames" ({0,0}: portrait 540x960). Null with `error`
-    // set when there is no display or no way to draw into it. The engine must outlive the window.
-    static std::unique_ptr<Window> Open(Engine& engine, glm::ivec2 size, std::string& error);
-    // Whether a window could be opened here at all (the video system starts).
-    static bool DisplayAvailable();
-    // A free look at the environment: false only when this desktop plainly has no display to
-    // talk to (on Linux: no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER), so a run can stop
-    // before starting anything else.
-    static bool DisplayConfigured();
+    virtual ~Window() = default;
 
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
-
-    // Hands every waiting system event to the engine: the left mouse button or first finger as
-    // the pointer (in reference-screen pixels; the bars clamp to the edge), key presses by SDL's
-    // key name (the phone's back key as "Escape"), F11 toggling fullscreen, closing as Quit, and
-    // losing focus or being minimised as Pause(true) (Pause(false) on return), once per change.
-    void PumpEvents();
+    // Hands every waiting system event to the engine: the primary button or first finger as the
+    // pointer (in reference-screen pixels; the bars clamp to the edge), key presses by name (the
+    // phone's back key as "Escape"), F11 toggling fullscreen, closing as Quit, and losing focus or
+    // being minimised as Pause(true) (Pause(false) on return), once per change.
+    virtual void PumpEvents() = 0;
     // Draws and shows the frame, unless it equals the last one shown and the window kept its size
     // (a still page then costs next to nothing). Returns whether it presented.
-    bool Present(const DrawList& list);
-    uint64_t PresentedFrames() const;
+    virtual bool Present(const DrawList& list) = 0;
+    virtual uint64_t PresentedFrames() const = 0;
 
     // The drawable size in pixels (larger than the window's size on high-DPI screens).
-    glm::ivec2 PixelSize() const;
-    bool Fullscreen() const;
-    void SetFullscreen(bool fullscreen);
+    virtual glm::ivec2 PixelSize() const = 0;
+    // As the engine's identity names the game.
+    virtual std::string Title() const = 0;
+    virtual bool Fullscreen() const = 0;
+    virtual void SetFullscreen(bool fullscreen) = 0;
     // On by default: Present waits for the display, so frames never tear.
-    void SetVsync(bool vsync);
-
-private:
-    struct Impl;
-    explicit Window(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
+    virtual void SetVsync(bool vsync) = 0;
 };
 
 }  // namespace platform

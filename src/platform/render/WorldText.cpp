@@ -2,16 +2,13 @@
 
 #include <cmath>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/FontCache.h"
+#include "platform/system/FontSource.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace platform {
@@ -36,17 +33,18 @@ void WorldText::Draw(DrawContext& context) {
         renderedText_ = text;
         renderedPixels_ = pixels;
         renderedBold_ = bold;
-        TTF_Font* font = GetEngine().GetUi().Fonts().Get(bold, pixels);
-        SDL_Surface* line = font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-        if (line == nullptr) {
+        const Font* font = GetEngine().GetUi().Fonts().Get(bold, pixels);
+        Bitmap line;
+        std::string error = "no font could be opened";
+        if (font == nullptr || !font->Render(text, line, error)) {
             if (!warned_) {
                 warned_ = true;
-                Log::Line("WorldText \"" + Object().Name() + "\" could not be drawn: " + TTF_GetError());
+                Log::Line("WorldText \"" + Object().Name() + "\" could not be drawn: " + error);
             }
             return;
         }
-        pictureSize_ = {static_cast<float>(line->w), static_cast<float>(line->h)};
-        texture_ = context.textures.Adopt(line);
+        pictureSize_ = glm::vec2(line.size);
+        texture_ = context.textures.Adopt(std::move(line));
     }
     if (texture_ == 0) return;
     shown_ = pictureSize_ / context.detailScale;

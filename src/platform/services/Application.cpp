@@ -1,9 +1,8 @@
 #include "platform/services/Application.h"
 
-#include <SDL.h>
-
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/system/Backend.h"
 
 namespace platform {
 
@@ -30,8 +29,9 @@ void Application::Quit() { engine_.Quit(); }
 
 bool Application::OpenUrl(const std::string& address) {
     if (opener_) return opener_(address);
-    if (SDL_OpenURL(address.c_str()) != 0) {
-        Log::Line("Could not open " + address + ": " + SDL_GetError());
+    std::string error;
+    if (!engine_.GetBackend().GetDesktop().OpenUrl(address, error)) {
+        Log::Line("Could not open " + address + ": " + error);
         return false;
     }
     return true;

@@ -19,9 +19,10 @@ public:
     Application& operator=(const Application&) = delete;
 
     void Quit();
-    // Opens the address in the user's browser. Returns false after one log line when it cannot.
+    // Opens the address in the user's browser (through the backend's desktop: an off-screen run
+    // logs it instead). Returns false after one log line when it cannot.
     bool OpenUrl(const std::string& address);
-    // Replaces how addresses are opened (headless runs and tests log instead of starting a browser).
+    // Replaces how addresses are opened (tests watch what would have opened).
     void SetUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
 
     RuntimePlatform Platform() const { return platform_; }

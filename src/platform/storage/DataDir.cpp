@@ -1,21 +1,16 @@
 #include "platform/storage/DataDir.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/system/Desktop.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kOrganization = "Kestrova";
-constexpr const char* kApplication = "StoryFrames";
 
 // Where the folder choice came from, for the log line when it cannot be used.
 struct Choice {
@@ -23,30 +18,36 @@ struct Choice {
     std::string source;
 };
 
-bool PickFolder(const std::string& commandLineDir, Choice& choice) {
+bool PickFolder(const std::string& commandLineDir, const Identity& identity, Desktop& desktop, Choice& choice) {
     if (!commandLineDir.empty()) {
         choice = {commandLineDir, "the command line"};
         return true;
     }
-    if (const char* env = std::getenv(kDataDirEnv); env != nullptr && *env != '\0') {
-        choice = {env, std::string("the environment variable ") + kDataDirEnv};
-        return true;
+    if (!identity.dataDirEnv.empty()) {
+        if (const char* env = std::getenv(identity.dataDirEnv.c_str()); env != nullptr && *env != '\0') {
+            choice = {env, "the environment variable " + identity.dataDirEnv};
+            return true;
+        }
     }
-    std::unique_ptr<char, void (*)(void*)> pref(SDL_GetPrefPath(kOrganization, kApplication), SDL_free);
-    if (pref == nullptr) {
-        Log::Line(std::string("Could not find a folder for saved data (") + SDL_GetError() +
-                  "); settings will not be saved this run");
+    if (identity.appName.empty()) {
+        Log::Line("The program has no name to keep saved data under; settings will not be saved this run");
         return false;
     }
-    choice = {pref.get(), "the system's per-user folder"};
+    std::string error;
+    const std::string pref = desktop.UserDataFolder(identity.maker, identity.appName, error);
+    if (pref.empty()) {
+        Log::Line("Could not find a folder for saved data (" + error + "); settings will not be saved this run");
+        return false;
+    }
+    choice = {pref, "the system's per-user folder"};
     return true;
 }
 
 }  // namespace
 
-std::string ResolveDataDir(const std::string& commandLineDir) {
+std::string ResolveDataDir(const std::string& commandLineDir, const Identity& identity, Desktop& desktop) {
     Choice choice;
-    if (!PickFolder(commandLineDir, choice)) return {};
+    if (!PickFolder(commandLineDir, identity, desktop, choice)) return {};
 
     // Absolute, so a later change of working folder cannot move the player's data.
     std::error_code ec;

@@ -13,7 +13,7 @@ namespace platform {
 // A pressable area: the graphic on its object (usually an Image) is what takes the press. A click
 // is a press on the button released while still over it, with no scroll drag in between. Scene data
 // binds a click to a handler with `target` + `message` (sent with SendMessage, with `argument` as
-// a string when it is not empty: a level number, a name); code adds listeners.
+// a string when it is not empty: a number, a name); code adds listeners.
 class Button final : public Component {
 public:
     bool interactable = true;

@@ -4,16 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/FontCache.h"
+#include "platform/system/FontSource.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -35,7 +32,7 @@ void Text::ReleaseTexture() {
     texture_ = 0;
 }
 
-TTF_Font* Text::Font() {
+const Font* Text::Font() {
     if (fontSize <= 0) {
         if (!warnedFontSize_) {
             warnedFontSize_ = true;
@@ -46,24 +43,19 @@ TTF_Font* Text::Font() {
     return GetEngine().GetUi().Fonts().Get(bold, fontSize);
 }
 
-TextLayout::Metrics Text::MetricsFor(TTF_Font* font) const {
+TextLayout::Metrics Text::MetricsFor(const platform::Font& font) {
     TextLayout::Metrics m;
-    m.width = [font](std::string_view run) {
-        const std::string s(run);
-        int w = 0;
-        int h = 0;
-        return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? w : 0;
-    };
-    m.lineHeight = TTF_FontLineSkip(font);
-    m.glyphHeight = TTF_FontHeight(font);
+    m.width = [&font](std::string_view run) { return font.Width(run); };
+    m.lineHeight = font.LineSkip();
+    m.glyphHeight = font.Height();
     return m;
 }
 
 std::vector<TextLayout::Line> Text::LayOut(float maxWidth, float maxHeight, bool wrapLines) {
     if (text.empty()) return {};
-    TTF_Font* font = Font();
+    const platform::Font* font = Font();
     if (font == nullptr) return {};
-    return TextLayout::Lay(text, maxWidth, maxHeight, wrapLines, MetricsFor(font));
+    return TextLayout::Lay(text, maxWidth, maxHeight, wrapLines, MetricsFor(*font));
 }
 
 const std::vector<TextLayout::Line>& Text::Lines() {
@@ -82,8 +74,8 @@ int Text::CharacterCount() {
 }
 
 int Text::LineHeight() {
-    TTF_Font* font = Font();
-    return font != nullptr ? TTF_FontLineSkip(font) : 0;
+    const platform::Font* font = Font();
+    return font != nullptr ? font->LineSkip() : 0;
 }
 
 float Text::PreferredWidth() {
@@ -97,8 +89,8 @@ float Text::PreferredHeight() {
     if (rect == nullptr) return 0.0f;
     const size_t lines = LayOut(rect->Size().x, kUnbounded, wrap).size();
     if (lines == 0) return 0.0f;
-    TTF_Font* font = Font();
-    return static_cast<float>(static_cast<int>(lines - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font));
+    const platform::Font* font = Font();
+    return static_cast<float>(static_cast<int>(lines - 1) * font->LineSkip() + font->Height());
 }
 
 Text::Alignment Text::ValidAlignment() {
@@ -120,41 +112,31 @@ void Text::Render(TextureCache& textures) {
 
     int width = 0;
     for (const TextLayout::Line& line : lines_) width = std::max(width, line.width);
-    TTF_Font* font = lines_.empty() ? nullptr : Font();
+    const platform::Font* font = lines_.empty() ? nullptr : Font();
     if (font == nullptr || width <= 0) return;
-    const int lineHeight = TTF_FontLineSkip(font);
-    const int height = static_cast<int>(lines_.size() - 1) * lineHeight + TTF_FontHeight(font);
+    const int lineHeight = font->LineSkip();
+    const int height = static_cast<int>(lines_.size() - 1) * lineHeight + font->Height();
     const int column = static_cast<int>(renderedAlignment_) % 3;
     const int row = static_cast<int>(renderedAlignment_) / 3;
 
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (block == nullptr) {
-        if (!warnedRender_) {
-            warnedRender_ = true;
-            Log::Line("Text \"" + Object().Name() + "\" could not be drawn: " + SDL_GetError());
-        }
-        return;
-    }
-    SDL_FillRect(block, nullptr, 0);
+    Bitmap block({width, height});
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].text.empty()) continue;
         // White glyphs: the draw item's colour tints them, so a colour change needs no new picture.
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines_[i].text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (glyphs == nullptr) {
+        Bitmap glyphs;
+        std::string error;
+        if (!font->Render(lines_[i].text, glyphs, error)) {
             if (!warnedRender_) {
                 warnedRender_ = true;
-                Log::Line("Text \"" + Object().Name() + "\" could not draw a line: " + TTF_GetError());
+                Log::Line("Text \"" + Object().Name() + "\" could not draw a line: " + error);
             }
             continue;
         }
         // Copied as is: blending onto the transparent picture would darken the glyphs' edges.
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect at{static_cast<int>(Share(column, static_cast<float>(width - glyphs->w))),
-                    static_cast<int>(i) * lineHeight, glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, block, &at);
-        SDL_FreeSurface(glyphs);
+        block.Paste(glyphs, {static_cast<int>(Share(column, static_cast<float>(width - glyphs.size.x))),
+                             static_cast<int>(i) * lineHeight});
     }
-    texture_ = textures.Adopt(block);
+    texture_ = textures.Adopt(std::move(block));
     blockSize_ = {static_cast<float>(width), static_cast<float>(height)};
     const glm::vec2 room = rendered_->size - blockSize_;
     blockOffset_ = {std::floor(Share(column, room.x)), std::floor(Share(row, room.y))};

@@ -11,9 +11,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
 
-struct _TTF_Font;
-
 namespace platform {
+
+class Font;
 
 // A label laid out in its rectangle: '\n' breaks lines, `wrap` breaks them at the rectangle's
 // width, and lines that do not fit its height are cut. Drawn as one picture of white glyphs tinted
@@ -68,8 +68,8 @@ private:
 
     // The font for the current style, or null (logged once) when the size is unusable or no font
     // can be opened.
-    _TTF_Font* Font();
-    TextLayout::Metrics MetricsFor(_TTF_Font* font) const;
+    const platform::Font* Font();
+    static TextLayout::Metrics MetricsFor(const platform::Font& font);
     std::vector<TextLayout::Line> LayOut(float maxWidth, float maxHeight, bool wrapLines);
     Alignment ValidAlignment();
     void Render(TextureCache& textures);

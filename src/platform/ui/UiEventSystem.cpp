@@ -6,9 +6,9 @@
 #include "platform/data/AssetLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/Backend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/FontCache.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiRaycaster.h"
 
@@ -38,7 +38,7 @@ struct UiEventSystem::Impl {
 
     Engine& engine;
     std::vector<Ref<Canvas>> canvases;  // in the order they were enabled
-    std::unique_ptr<FontCache> fonts;
+    std::unique_ptr<FontSource> fonts;
 
     bool pressing = false;  // a press the UI took is in progress
     bool dragging = false;  // ... and it became a drag of `view`
@@ -160,8 +160,8 @@ Ref<ScrollView> UiEventSystem::PressedView() const { return impl_->view; }
 
 bool UiEventSystem::Dragging() const { return impl_->dragging; }
 
-FontCache& UiEventSystem::Fonts() {
-    if (!impl_->fonts) impl_->fonts = std::make_unique<FontCache>(FontCache::DefaultFaces(impl_->engine.Assets().AssetsDir()));
+FontSource& UiEventSystem::Fonts() {
+    if (!impl_->fonts) impl_->fonts = impl_->engine.GetBackend().OpenFonts(FontFaces::Defaults(impl_->engine.Assets().AssetsDir()));
     return *impl_->fonts;
 }
 

@@ -12,7 +12,7 @@ namespace platform {
 class Button;
 class Canvas;
 class Engine;
-class FontCache;
+class FontSource;
 class ScrollView;
 
 // Routes the primary pointer to the UI before the world sees it: button clicks, scroll-view
@@ -47,7 +47,7 @@ public:
     bool Dragging() const;
 
     // The fonts of this engine's texts.
-    FontCache& Fonts();
+    FontSource& Fonts();
 
 private:
     struct Impl;

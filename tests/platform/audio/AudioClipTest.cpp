@@ -36,7 +36,7 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFileWithoutASoundDevice) {
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->Path(), c.path);
         EXPECT_NEAR(clip->Length(), c.length, 1e-9);
-        EXPECT_EQ(clip->Chunk(), nullptr);  // the silent device decodes nothing
+        EXPECT_FALSE(clip->Decoded());  // the silent device decodes nothing
         EXPECT_EQ(Device().Clip(c.path), clip);  // loaded once
     }
     EXPECT_TRUE(log.Entries().empty());

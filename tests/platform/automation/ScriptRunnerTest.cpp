@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/EngineFixture.h"
+#include "platform/automation/EngineCommands.h"
+#include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -11,10 +13,20 @@
 #include "platform/storage/Settings.h"
 
 using platform::Engine;
+using platform::ScriptArgs;
+using platform::ScriptCommands;
+using platform::ScriptContext;
 using platform::ScriptRunner;
+using platform::ScriptStart;
 using Journal = std::vector<std::string>;
 
 namespace {
+
+ScriptCommands EngineCommands() {
+    ScriptCommands commands;
+    platform::RegisterEngineCommands(commands);
+    return commands;
+}
 
 struct ParseCase {
     const char* script;
@@ -31,22 +43,29 @@ TEST(ScriptParse, ReportsTheLineAndTheReason) {
         {"frames 2.5\n", "s.txt:1: frames needs a whole number, not \"2.5\""},
         {"\n\npress 10\n", "s.txt:3: press takes 2 arguments"},
         {"move 1 x\n", "s.txt:1: move needs two numbers, not \"x\""},
-        {"drag Boy 3 1\n", "s.txt:1: the story frame must be 1 or 2, not \"3\""},
-        {"tap 1 4\n", "s.txt:1: the drop point must be 1, 2 or 3, not \"4\""},
+        {"frames -1\n", "s.txt:1: frames needs a whole number, not \"-1\""},
+        {"wait nan\n", "s.txt:1: wait needs a number of seconds, not \"nan\""},
+        {"release 1 2 3\n", "s.txt:1: release takes 2 arguments"},
+        {"click\n", "s.txt:1: click takes 1 argument"},
+        {"key A B\n", "s.txt:1: key takes 1 argument"},
+        {"quit now\n", "s.txt:1: quit takes 0 arguments"},
+        {"screenshot # only a comment\n", "s.txt:1: screenshot needs a file name"},
+        {"drag Boy 1 1\n", "s.txt:1: unknown command \"drag\""},  // the game's, not the engine's
         {"expect-log\n", "s.txt:1: expect-log needs the text of a log line"},
         {"screenshot\n", "s.txt:1: screenshot needs a file name"},
         {"dump now\n", "s.txt:1: dump takes 0 arguments"},
     };
+    const ScriptCommands known = EngineCommands();
     for (const ParseCase& c : cases) {
         std::vector<ScriptRunner::Command> commands;
         std::string error;
-        const bool ok = ScriptRunner::Parse(c.script, "s.txt", commands, error);
+        const bool ok = ScriptRunner::Parse(known, c.script, "s.txt", commands, error);
         EXPECT_EQ(ok, std::string(c.error).empty()) << c.script;
         EXPECT_EQ(error, c.error) << c.script;
     }
     std::vector<ScriptRunner::Command> commands;
     std::string error;
-    ASSERT_TRUE(ScriptRunner::Parse("expect-log story # matched\n", "s.txt", commands, error));
+    ASSERT_TRUE(ScriptRunner::Parse(known, "expect-log story # matched\n", "s.txt", commands, error));
     EXPECT_EQ(commands[0].rest, "story # matched");  // log text is kept whole
 }
 
@@ -56,8 +75,8 @@ protected:
     void Run(const std::string& text, int maxFrames = 1000) {
         std::vector<ScriptRunner::Command> commands;
         std::string error;
-        ASSERT_TRUE(ScriptRunner::Parse(text, "t.txt", commands, error)) << error;
-        runner = std::make_unique<ScriptRunner>(engine, std::move(commands), "t.txt", glm::ivec2(54, 96));
+        ASSERT_TRUE(ScriptRunner::Parse(known, text, "t.txt", commands, error)) << error;
+        runner = std::make_unique<ScriptRunner>(engine, known, std::move(commands), "t.txt", glm::ivec2(54, 96));
         runner->SetOutput([this](const std::string& line) { output.push_back(line); });
         for (int i = 0; i < maxFrames; ++i) {
             runner->BeforeFrame();
@@ -67,6 +86,7 @@ protected:
     }
     Journal output;
     Journal journal;
+    ScriptCommands known = EngineCommands();
     Engine engine{testsupport::HeadlessOptions()};
     std::unique_ptr<ScriptRunner> runner;
 };
@@ -106,8 +126,8 @@ TEST_F(ScriptRunTest, ExpectLogLooksOnlySinceThePreviousCheck) {
     second.GetScene().CreateObject("talker").AddComponent<Talker>();
     std::vector<ScriptRunner::Command> commands;
     std::string error;
-    ASSERT_TRUE(ScriptRunner::Parse("frames 3\nexpect-log story matched\nexpect-log story matched\n", "t.txt", commands, error));
-    ScriptRunner again(second, std::move(commands), "t.txt", {54, 96});
+    ASSERT_TRUE(ScriptRunner::Parse(known, "frames 3\nexpect-log story matched\nexpect-log story matched\n", "t.txt", commands, error));
+    ScriptRunner again(second, known, std::move(commands), "t.txt", {54, 96});
     for (int i = 0; i < 10 && !again.Finished(); ++i) {
         again.BeforeFrame();
         second.RunFrame();
@@ -115,21 +135,42 @@ TEST_F(ScriptRunTest, ExpectLogLooksOnlySinceThePreviousCheck) {
     EXPECT_EQ(again.Error(), "t.txt:3: expected the log line \"story matched\"");
 }
 
-TEST_F(ScriptRunTest, DumpWritesOneJsonLineWithFrameTimeAndSettings) {
+TEST_F(ScriptRunTest, DumpWritesOneJsonLineWithFrameTimeSettingsAndAddedFields) {
     engine.GetSettings().SetInt("LEVELS_KEY", 4);
     engine.GetSettings().SetString("lastAdvShowTime", "noon");
-    engine.Automation().dumpState = [](nlohmann::json& dump) { dump["page"] = "Menu"; };
+    // Added fields come after the engine's and in the order added, so a later one may overwrite.
+    known.AddDumpFields([](Engine& e, nlohmann::json& dump) {
+        dump["page"] = "Menu";
+        dump["seen"] = dump.contains("frame") ? e.GetTime().FrameCount() : 0u;
+    });
+    known.AddDumpFields([](Engine&, nlohmann::json& dump) { dump["page"] = dump["page"].get<std::string>() + "!"; });
     Run("frames 6\ndump\n");
     ASSERT_EQ(output.size(), 1u);
     const nlohmann::json dump = nlohmann::json::parse(output[0]);
     EXPECT_EQ(dump["frame"], 6);
     EXPECT_NEAR(dump["time"].get<double>(), 0.1, 1e-6);
-    EXPECT_EQ(dump["page"], "Menu");
+    EXPECT_EQ(dump["sceneLoads"], 0);
+    EXPECT_EQ(dump["page"], "Menu!");
+    EXPECT_EQ(dump["seen"], 6);
     EXPECT_EQ(dump["settings"]["LEVELS_KEY"], 4);
     EXPECT_EQ(dump["settings"]["lastAdvShowTime"], "noon");
 }
 
-TEST_F(ScriptRunTest, DragPressesOnThePieceMovesOverThreeTenthsAndReleasesOnThePoint) {
+// A command of the test's own: `swipe NAME` drags from where `from` says NAME is to (180, 0).
+ScriptStart ParseSwipe(ScriptArgs& args) {
+    if (!args.Count(1)) return {};
+    const std::string name = args[0];
+    return [name](ScriptContext& context) {
+        const platform::ScriptLocate from = [name](std::string& error) -> std::optional<glm::vec2> {
+            if (name == "Boy") return glm::vec2(0, 1800);
+            error = "no \"" + name + "\" to swipe";
+            return std::nullopt;
+        };
+        return platform::DragBetween(context, from, [](std::string&) { return std::optional<glm::vec2>(glm::vec2(180, 0)); });
+    };
+}
+
+TEST_F(ScriptRunTest, AddedCommandsParseTheirArgumentsAndDragOverThreeTenths) {
     struct Follower : platform::Component {
         Journal* journal = nullptr;
         void OnUpdate() override {
@@ -141,16 +182,18 @@ TEST_F(ScriptRunTest, DragPressesOnThePieceMovesOverThreeTenthsAndReleasesOnTheP
             }
         }
     };
+    ASSERT_TRUE(known.Add("swipe", ParseSwipe));
+    // A taken name keeps its first meaning: "wait Boy" is still a bad wait, not a swipe.
+    EXPECT_FALSE(known.Add("wait", ParseSwipe));
+    std::vector<ScriptRunner::Command> commands;
+    std::string error;
+    EXPECT_FALSE(ScriptRunner::Parse(known, "wait 1\nswipe\n", "t.txt", commands, error));
+    EXPECT_EQ(error, "t.txt:2: swipe takes 1 argument");
+    EXPECT_FALSE(ScriptRunner::Parse(known, "wait Boy\n", "t.txt", commands, error));
+    EXPECT_EQ(error, "t.txt:1: wait needs a number of seconds, not \"Boy\"");
+
     engine.GetScene().CreateObject("f").AddComponent<Follower>().journal = &journal;
-    engine.Automation().pieceOnScreen = [](const std::string& name) -> std::optional<glm::vec2> {
-        if (name == "Boy") return glm::vec2(0, 1800);
-        return std::nullopt;
-    };
-    engine.Automation().dropPointOnScreen = [](int frame, const std::string& point) -> std::optional<glm::vec2> {
-        if (frame == 1 && point == "2") return glm::vec2(180, 0);
-        return std::nullopt;
-    };
-    Run("drag Boy 1 2\n");
+    Run("swipe Boy\n");
     EXPECT_FALSE(runner->Failed()) << runner->Error();
     ASSERT_EQ(journal.size(), 20u);  // press, 18 moves over 0.3 s at 60 fps, release
     EXPECT_EQ(journal.front(), "down 0,1800");
@@ -158,17 +201,15 @@ TEST_F(ScriptRunTest, DragPressesOnThePieceMovesOverThreeTenthsAndReleasesOnTheP
     EXPECT_EQ(journal[18], "at 180,0");
     EXPECT_EQ(journal.back(), "up 180,0");
 
-    Run("drag Girl 1 2\n");
-    EXPECT_EQ(runner->Error(), "t.txt:1: the tray has no piece \"Girl\"");
-    Run("tap 2 1\n");
-    EXPECT_EQ(runner->Error(), "t.txt:1: story frame 2 has no drop point \"1\"");
+    journal.clear();
+    Run("frames 1\nswipe Girl\n");
+    EXPECT_EQ(runner->Error(), "t.txt:2: no \"Girl\" to swipe");
+    EXPECT_TRUE(journal.empty()) << "nothing is pressed when the start is not found";
 }
 
-TEST_F(ScriptRunTest, BoardCommandsWithoutALevelFailClearly) {
-    Run("frames 1\ntap 1 1\n");
-    EXPECT_EQ(runner->Error(), "t.txt:2: no level is running");
-    Run("click Nothing\n");
-    EXPECT_EQ(runner->Error(), "t.txt:1: no active button named \"Nothing\"");
+TEST_F(ScriptRunTest, ClickOnAMissingButtonFailsClearly) {
+    Run("frames 1\nclick Nothing\n");
+    EXPECT_EQ(runner->Error(), "t.txt:2: no active button named \"Nothing\"");
 }
 
 TEST_F(ScriptRunTest, KeyGoesDownForOneFrame) {

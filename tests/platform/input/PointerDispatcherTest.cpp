@@ -84,6 +84,20 @@ TEST_F(PointerDispatch, PressAndReleaseReachTheTopmostOfOverlappingObjects) {
     }
 }
 
+// A collider that takes no presses lets them through to whatever lies under it.
+TEST_F(PointerDispatch, PressesPassThroughCollidersThatAreNoPointerTarget) {
+    Button("under", {0.0f, 0.0f});
+    GameObject& cover = Button("cover", {0.1f, 0.0f});
+    cover.GetComponent<BoxCollider2D>()->SetPointerTarget(false);
+    In().InjectPointerDown(ScreenAt(0.0f, 0.0f));
+    engine.RunFrame();
+    In().InjectPointerUp(ScreenAt(0.0f, 0.0f));
+    engine.RunFrame();
+    In().InjectPointerDown(ScreenAt(0.55f, 0.0f));  // the cover alone
+    engine.RunFrame();
+    EXPECT_THAT(log, ElementsAre("1 under down", "2 under up"));
+}
+
 TEST_F(PointerDispatch, ReleaseGoesToThePressedObjectWhereverThePointerIs) {
     GameObject& pressed = Button("pressed", {0.0f, 0.0f});
     Button("other", {3.0f, 0.0f});

@@ -13,6 +13,7 @@
 #include "platform/render/RenderTestSupport.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/system/Backend.h"
 
 using platform::DrawItem;
 using platform::DrawList;
@@ -58,7 +59,7 @@ TEST(Screenshot, WritesAnRgbPngOfTheAskedSizeWithoutADisplay) {
     red.size = {1080, 960};  // the middle half of the screen
     red.color = {1, 0, 0, 1};
     list.Add(red);
-    platform::TextureCache readBack(folder.Str());
+    platform::TextureCache readBack(folder.Str(), engine.GetBackend().GetGraphics());
     for (glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1920, 1080}, glm::ivec2{333, 777}, glm::ivec2{1, 1}}) {
         const std::string name = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         ASSERT_TRUE(engine.GetRenderer().SavePng(list, size, (folder.Path() / name).string())) << name;

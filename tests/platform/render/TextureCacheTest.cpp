@@ -8,6 +8,7 @@
 #include "platform/TempDir.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextureCache.h"
+#include "platform/system/Backend.h"
 #include "platform/render/RenderTestSupport.h"
 
 using platform::TextureCache;
@@ -36,7 +37,8 @@ protected:
     }
 
     testsupport::TempDir assets{"textures"};
-    TextureCache cache{assets.Str()};
+    std::shared_ptr<platform::Backend> backend = platform::OffscreenBackend();
+    TextureCache cache{assets.Str(), backend->GetGraphics()};
 };
 
 TEST_F(TextureCacheTest, LoadsNothingUntilAskedAndPngAtItsOwnSize) {

@@ -14,15 +14,38 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/DataDir.h"
+#include "platform/system/Backend.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::kDataDirEnv;
 using platform::LogCapture;
 using platform::ResolveDataDir;
 
 using testsupport::TempDir;
+
+// A program of the tests' own, so no run here reads or writes the game's folders.
+const platform::Identity kIdentity{"Data Folder Test", "TestMaker", "DataDirTest", "SF_DATA_DIR_TEST"};
+
+// The per-user folder as a real run finds it.
+platform::Desktop& SystemDesktop() {
+    static const std::shared_ptr<platform::Backend> backend = platform::OffscreenBackend();
+    return backend->GetDesktop();
+}
+
+// A desktop that has no per-user folder to offer.
+class NoFolderDesktop final : public platform::Desktop {
+public:
+    bool OpenUrl(const std::string&, std::string&) override { return false; }
+    bool SetClipboardText(const std::string&, std::string&) override { return false; }
+    std::string ClipboardText() override { return {}; }
+    std::string UserDataFolder(const std::string&, const std::string&, std::string& error) override {
+        ++asked;
+        error = "no home folder";
+        return {};
+    }
+    int asked = 0;
+};
 
 // Sets (or, with nullopt, removes) an environment variable and puts the old value back.
 class ScopedEnv {
@@ -68,10 +91,10 @@ TEST_P(DataDirChoiceTest, PicksAndCreatesTheFolder) {
         fs::create_directories(under(c.expected));
         std::ofstream(dir.Path() / c.expected / "keep.txt") << "data";
     }
-    ScopedEnv env(kDataDirEnv, c.env ? std::optional<std::string>(under(c.env)) : std::nullopt);
+    ScopedEnv env(kIdentity.dataDirEnv.c_str(), c.env ? std::optional<std::string>(under(c.env)) : std::nullopt);
     LogCapture log;
 
-    const std::string result = ResolveDataDir(c.commandLine ? under(c.commandLine) : "");
+    const std::string result = ResolveDataDir(c.commandLine ? under(c.commandLine) : "", kIdentity, SystemDesktop());
 
     EXPECT_EQ(result, (dir.Path() / c.expected).lexically_normal().string());
     EXPECT_TRUE(fs::is_directory(result));
@@ -95,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DataDirTest, RelativeFolderBecomesAbsolute) {
     TempDir dir;
-    ScopedEnv env(kDataDirEnv, std::nullopt);
+    ScopedEnv env(kIdentity.dataDirEnv.c_str(), std::nullopt);
     const fs::path previous = fs::current_path();
     fs::current_path(dir.Path());
     const fs::path here = fs::current_path();
-    const std::string result = ResolveDataDir("saves/slot");
+    const std::string result = ResolveDataDir("saves/slot", kIdentity, SystemDesktop());
     fs::current_path(previous);
 
     EXPECT_EQ(result, (here / "saves" / "slot").string());
@@ -114,7 +137,7 @@ TEST(DataDirTest, UnusableFolderGivesEmptyAndOneLogLine) {
     for (const fs::path& bad : {file, file / "inside"}) {
         SCOPED_TRACE(bad.string());
         LogCapture log;
-        EXPECT_EQ(ResolveDataDir(bad.string()), "");
+        EXPECT_EQ(ResolveDataDir(bad.string(), kIdentity, SystemDesktop()), "");
         ASSERT_EQ(log.Entries().size(), 1u);
         EXPECT_NE(log.Entries()[0].text.find(bad.string()), std::string::npos) << log.Entries()[0].text;
     }
@@ -128,18 +151,56 @@ TEST(DataDirTest, FallsBackToThePerUserFolder) {
     TempDir dir;
     // An empty variable counts as unset. Point the per-user location into the test folder so the
     // test leaves the real home folder alone.
-    ScopedEnv env(kDataDirEnv, std::string());
+    ScopedEnv env(kIdentity.dataDirEnv.c_str(), std::string());
     ScopedEnv xdg("XDG_DATA_HOME", (dir.Path() / "xdg").string());
 #ifndef __linux__
     if (std::getenv("HOME") == nullptr) GTEST_SKIP() << "no HOME to find a per-user folder in";
 #endif
-    const std::string result = ResolveDataDir("");
+    const std::string result = ResolveDataDir("", kIdentity, SystemDesktop());
     ASSERT_FALSE(result.empty());
     EXPECT_TRUE(fs::is_directory(result));
     EXPECT_NE(result.back(), '/');
 #ifdef __linux__
-    EXPECT_EQ(result.rfind((dir.Path() / "xdg").string(), 0), 0u) << result;
+    // The per-user folder is named after the identity's maker and app.
+    EXPECT_EQ(result, (dir.Path() / "xdg" / "TestMaker" / "DataDirTest").string());
 #endif
+}
+
+TEST(DataDirTest, NoPerUserFolderKeepsSettingsInMemoryWithOneLine) {
+    ScopedEnv env(kIdentity.dataDirEnv.c_str(), std::nullopt);
+    NoFolderDesktop desktop;
+    LogCapture log;
+    EXPECT_EQ(ResolveDataDir("", kIdentity, desktop), "");
+    EXPECT_EQ(desktop.asked, 1);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "Could not find a folder for saved data (no home folder); settings will not be saved this run");
+
+    // A folder named on the command line needs no per-user folder.
+    TempDir dir;
+    EXPECT_EQ(ResolveDataDir((dir.Path() / "cmd").string(), kIdentity, desktop), (dir.Path() / "cmd").string());
+    EXPECT_EQ(desktop.asked, 1);
+}
+
+TEST(DataDirTest, IdentityDecidesTheVariableAndThePerUserFolder) {
+    TempDir dir;
+    ScopedEnv env(kIdentity.dataDirEnv.c_str(), (dir.Path() / "env").string());
+    ScopedEnv xdg("XDG_DATA_HOME", (dir.Path() / "xdg").string());
+
+    // Without a variable of its own, a program ignores another's.
+    platform::Identity noVariable = kIdentity;
+    noVariable.dataDirEnv.clear();
+    const std::string result = ResolveDataDir("", noVariable, SystemDesktop());
+    EXPECT_FALSE(result.empty());
+    EXPECT_FALSE(fs::exists(dir.Path() / "env"));
+
+    // Without an app name there is no per-user folder to fall back on: memory only, said once.
+    platform::Identity nameless = noVariable;
+    nameless.appName.clear();
+    LogCapture log;
+    EXPECT_EQ(ResolveDataDir("", nameless, SystemDesktop()), "");
+    EXPECT_EQ(log.Entries().size(), 1u);
+    // A folder on the command line still works for it.
+    EXPECT_EQ(ResolveDataDir((dir.Path() / "cmd").string(), nameless, SystemDesktop()), (dir.Path() / "cmd").string());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "UiFixture.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextureCache.h"
-#include "platform/ui/FontCache.h"
 #include "platform/ui/TextLayout.h"
 
 using platform::DrawItem;
@@ -221,27 +220,6 @@ TEST_F(TextComponent, UnusableSizeOrAlignmentIsReportedOnce) {
     Frame();
     EXPECT_EQ(log.Count("Text \"label\" has fontSize 0; it shows nothing"), 1);
     EXPECT_EQ(log.Count("Text \"label\" has an unknown alignment 12 (0..8); it is aligned upper left"), 1);
-}
-
-TEST(TextFonts, MissingFacesFallBackWithOneLine) {
-    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    platform::LogCapture log;
-    {
-        platform::FontCache fonts({{"/nowhere/Regular.otf"}, {"/nowhere/Bold.otf"}, dejavu, "/nowhere/FallbackBold.ttf"});
-        EXPECT_NE(fonts.Get(false, 30), nullptr);
-        EXPECT_NE(fonts.Get(true, 30), nullptr);
-        EXPECT_EQ(fonts.Get(false, 30), fonts.Get(false, 30));
-        EXPECT_NE(fonts.Get(false, 30), fonts.Get(false, 31));
-    }
-    EXPECT_EQ(log.Entries().size(), 2u);
-    EXPECT_TRUE(log.Contains("Font not found (looked for /nowhere/Regular.otf); texts use " + dejavu));
-    EXPECT_TRUE(log.Contains("Bold font not found (looked for /nowhere/Bold.otf); bold texts use " + dejavu + " made bold"));
-
-    log.Clear();
-    platform::FontCache none({{"/nowhere/a.otf"}, {}, "/nowhere/b.ttf", ""});
-    EXPECT_EQ(none.Get(false, 30), nullptr);
-    EXPECT_EQ(none.Get(false, 30), nullptr);
-    EXPECT_EQ(log.Count("Texts cannot be drawn: no font found (looked for /nowhere/a.otf, /nowhere/b.ttf)"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "demo/DemoComponents.h"
+
+#include "platform/data/ComponentRegistry.h"
+#include "demo/DemoDragger.h"
+#include "demo/DemoPad.h"
+#include "demo/DemoSoundButton.h"
+
+namespace platform {
+
+void RegisterDemoComponents(ComponentRegistry& registry) {
+    registry.Register<DemoDragger>("DemoDragger");
+    registry.Register<DemoPad>("DemoPad");
+    registry.Register<DemoSoundButton>("DemoSoundButton");
+}
+
+}  // namespace platform

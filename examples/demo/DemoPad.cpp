@@ -1,0 +1,32 @@
+#include "demo/DemoPad.h"
+
+#include "platform/data/FieldList.h"
+#include "platform/log/Log.h"
+#include "platform/render/Tintable.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+void DemoPad::OnStart() { Paint(); }
+
+void DemoPad::OnTriggerBegin(GameObject&) {
+    if (touching_++ == 0) Log::Line("pad lit");
+    Paint();
+}
+
+void DemoPad::OnTriggerEnd(GameObject&) {
+    if (touching_ > 0 && --touching_ == 0) Log::Line("pad dark");
+    Paint();
+}
+
+void DemoPad::Paint() {
+    GameObject& o = Object();
+    for (size_t i = 0; i < o.ComponentCount(); ++i)
+        if (auto* tint = dynamic_cast<Tintable*>(&o.ComponentAt(i))) tint->SetColor(Lit() ? litColor : idleColor);
+}
+
+void DemoPad::Fields(FieldList<DemoPad>& f) {
+    f.Add("idleColor", &DemoPad::idleColor).Add("litColor", &DemoPad::litColor);
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "smoke/SmokeComponents.h"
+
+#include "platform/data/ComponentRegistry.h"
+#include "smoke/SmokeMover.h"
+#include "smoke/SmokeTicker.h"
+#include "smoke/Spinner.h"
+#include "smoke/TriggerLogger.h"
+
+namespace platform {
+
+void RegisterSmokeComponents(ComponentRegistry& registry) {
+    registry.Register<Spinner>("Spinner");
+    registry.Register<SmokeTicker>("SmokeTicker");
+    registry.Register<SmokeMover>("SmokeMover");
+    registry.Register<TriggerLogger>("TriggerLogger");
+}
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/automation/EngineCommands.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/automation/ButtonLocator.h"
+#include "platform/automation/ScriptCommands.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/Settings.h"
+
+namespace platform {
+
+namespace {
+
+// A step that does its work at once and lets the next command run in the same frame.
+ScriptStart Immediately(std::function<StepResult(ScriptContext&, std::string& error)> act) {
+    return [act = std::move(act)](ScriptContext& context) -> ScriptStep {
+        return [&context, act](std::string& error) { return act(context, error); };
+    };
+}
+
+ScriptStart ParseWait(ScriptArgs& args) {
+    double seconds = 0;
+    if (!args.Count(1) || !args.Number(0, seconds, "a number of seconds", 0.0)) return {};
+    return [seconds](ScriptContext& context) -> ScriptStep {
+        Time& time = context.GetEngine().GetTime();
+        const double end = time.TimeSinceStart() + seconds;
+        return [&time, end](std::string&) {
+            return time.TimeSinceStart() + Time::kEpsilon >= end ? StepResult::Done : StepResult::NextFrame;
+        };
+    };
+}
+
+ScriptStart ParseFrames(ScriptArgs& args) {
+    long frames = 0;
+    if (!args.Count(1) || !args.WholeNumber(0, frames, "a whole number", 0)) return {};
+    return [frames](ScriptContext&) -> ScriptStep {
+        auto left = std::make_shared<long>(frames);
+        return [left](std::string&) { return (*left)-- > 0 ? StepResult::NextFrame : StepResult::Done; };
+    };
+}
+
+// press, move and release: the primary pointer at X Y.
+ScriptParser PointerAt(void (Input::*inject)(const glm::vec2&)) {
+    return [inject](ScriptArgs& args) -> ScriptStart {
+        double x = 0, y = 0;
+        if (!args.Count(2) || !args.Number(0, x, "two numbers") || !args.Number(1, y, "two numbers")) return {};
+        const glm::vec2 at(static_cast<float>(x), static_cast<float>(y));
+        return Immediately([inject, at](ScriptContext& context, std::string&) {
+            (context.GetEngine().GetInput().*inject)(at);
+            return StepResult::Done;
+        });
+    };
+}
+
+ScriptStart ParseClick(ScriptArgs& args) {
+    if (!args.Count(1)) return {};
+    const std::string name = args[0];
+    return [name](ScriptContext& context) {
+        Engine& engine = context.GetEngine();
+        return PressAndRelease(context, [&engine, name](std::string& error) {
+            std::optional<glm::vec2> centre = FindButtonCenter(engine, name);
+            if (!centre) error = "no active button named \"" + name + "\"";
+            return centre;
+        });
+    };
+}
+
+ScriptStart ParseKey(ScriptArgs& args) {
+    if (!args.Count(1)) return {};
+    const std::string key = args[0];
+    return Immediately([key](ScriptContext& context, std::string&) {
+        context.GetEngine().GetInput().InjectKeyDown(key);
+        return StepResult::Done;
+    });
+}
+
+ScriptStart ParseScreenshot(ScriptArgs& args) {
+    if (!args.HasRest("screenshot needs a file name")) return {};
+    const std::string file = args.Rest();
+    return Immediately([file](ScriptContext& context, std::string& error) {
+        Renderer& renderer = context.GetEngine().GetRenderer();
+        if (renderer.SavePng(renderer.BuildFrame(), context.ScreenshotSize(), file)) return StepResult::Done;
+        error = "could not write the screenshot " + file;
+        return StepResult::Failed;
+    });
+}
+
+ScriptStart ParseDump(ScriptArgs& args) {
+    if (!args.Count(0)) return {};
+    return Immediately([](ScriptContext& context, std::string&) {
+        nlohmann::json dump = nlohmann::json::object();
+        context.Commands().WriteDumpFields(context.GetEngine(), dump);
+        context.Print(dump.dump());
+        return StepResult::Done;
+    });
+}
+
+ScriptStart ParseExpectLog(ScriptArgs& args) {
+    if (!args.HasRest("expect-log needs the text of a log line")) return {};
+    const std::string text = args.Rest();
+    return Immediately([text](ScriptContext& context, std::string& error) {
+        if (context.LoggedSinceLastCheck(text)) return StepResult::Done;
+        error = "expected the log line \"" + text + "\"";
+        return StepResult::Failed;
+    });
+}
+
+ScriptStart ParseQuit(ScriptArgs& args) {
+    if (!args.Count(0)) return {};
+    return Immediately([](ScriptContext& context, std::string&) {
+        context.GetEngine().Quit();
+        return StepResult::Done;
+    });
+}
+
+}  // namespace
+
+void RegisterEngineCommands(ScriptCommands& commands) {
+    commands.Add("wait", ParseWait);
+    commands.Add("frames", ParseFrames);
+    commands.Add("press", PointerAt(&Input::InjectPointerDown));
+    commands.Add("move", PointerAt(&Input::InjectPointerMove));
+    commands.Add("release", PointerAt(&Input::InjectPointerUp));
+    commands.Add("click", ParseClick);
+    commands.Add("key", ParseKey);
+    commands.Add("screenshot", ParseScreenshot);
+    commands.Add("dump", ParseDump);
+    // A log line may contain '#'.
+    commands.Add("expect-log", ParseExpectLog, true);
+    commands.Add("quit", ParseQuit);
+    commands.AddDumpFields([](Engine& engine, nlohmann::json& dump) {
+        dump["frame"] = engine.GetTime().FrameCount();
+        dump["time"] = engine.GetTime().TimeSinceStart();
+        dump["settings"] = engine.GetSettings().ToJson();
+        dump["sceneLoads"] = engine.SceneLoads();
+    });
+}
+
+}  // namespace platform

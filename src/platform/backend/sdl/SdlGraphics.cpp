@@ -1,0 +1,110 @@
+#include "platform/backend/sdl/SdlGraphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "platform/backend/sdl/Rasterizer.h"
+#include "platform/backend/sdl/SdlSurfaces.h"
+
+namespace platform {
+
+namespace {
+
+using SurfacePtr = SdlSurfaces::Ptr;
+
+struct RwDeleter {
+    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+struct SdlRendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+SurfacePtr LoadSvg(const std::string& svg, int w, int h) {
+    std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    if (!rw) return SurfacePtr();
+    SurfacePtr s(IMG_LoadSizedSVG_RW(rw.get(), w, h));
+    // An unparsable file comes back as an empty picture rather than an error.
+    if (s && (s->w <= 0 || s->h <= 0)) {
+        SDL_SetError("the picture has no size");
+        return SurfacePtr();
+    }
+    return SdlSurfaces::Normalise(std::move(s));
+}
+
+}  // namespace
+
+bool SdlGraphics::Load(const std::string& path, Bitmap& out, std::string& error) {
+    SurfacePtr surface = SdlSurfaces::Normalise(SurfacePtr(IMG_Load(path.c_str())));
+    if (!surface) {
+        error = IMG_GetError();
+        return false;
+    }
+    out = SdlSurfaces::ToBitmap(*surface);
+    return true;
+}
+
+bool SdlGraphics::RasterizeSvg(const std::string& svg, glm::ivec2 size, Bitmap& out, std::string& error) {
+    const int w = size.x, h = size.y;
+    SurfacePtr fitted = LoadSvg(svg, w, h);
+    if (fitted && (w <= 0 || h <= 0 || (fitted->w == w && fitted->h == h))) {
+        out = SdlSurfaces::ToBitmap(*fitted);
+        return true;
+    }
+    // SDL_image keeps the proportions and fits inside the request. A sprite stretched to other
+    // proportions is rasterized to cover the request and then resampled to it exactly.
+    SurfacePtr exact;
+    if (fitted) {
+        SurfacePtr cover = fitted->w < w ? LoadSvg(svg, w, 0) : LoadSvg(svg, 0, h);
+        if (cover) {
+            exact.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (exact && SDL_SoftStretchLinear(cover.get(), nullptr, exact.get(), nullptr) != 0) exact.reset();
+        }
+    }
+    if (!exact) {
+        error = SDL_GetError();
+        return false;
+    }
+    out = SdlSurfaces::ToBitmap(*exact);
+    return true;
+}
+
+bool SdlGraphics::Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
+                          glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) {
+    rgb.clear();
+    // The software renderer draws into a plain surface: no display, no video system.
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, pixelSize.x, pixelSize.y, 32, SDL_PIXELFORMAT_XRGB8888));
+    std::unique_ptr<SDL_Renderer, SdlRendererDeleter> software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+    if (!software) {
+        error = std::string("no off-screen renderer (") + SDL_GetError() + ")";
+        return false;
+    }
+    {
+        Rasterizer rasterizer(*software, textures);
+        if (!rasterizer.Draw(list, referenceSize, background)) {
+            error = std::string("the frame could not be drawn (") + SDL_GetError() + ")";
+            return false;
+        }
+    }
+    rgb.resize(static_cast<size_t>(pixelSize.x) * static_cast<size_t>(pixelSize.y) * 3);
+    if (SDL_RenderReadPixels(software.get(), nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), pixelSize.x * 3) != 0) {
+        error = std::string("the picture could not be read back (") + SDL_GetError() + ")";
+        rgb.clear();
+        return false;
+    }
+    return true;
+}
+
+bool SdlGraphics::WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& error) {
+    // SDL only reads the pixels to write them.
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb.data()), size.x, size.y, 24, size.x * 3,
+                                                          SDL_PIXELFORMAT_RGB24));
+    if (!picture || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Color.h"
+#include "platform/render/DrawList.h"
+#include "platform/system/Bitmap.h"
+
+namespace platform {
+
+class TextureCache;
+
+// Turning files into pictures and frames into pixels, without a window. Every call returns false
+// with `error` set to the library's reason when it cannot do its work.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    // A raster picture file (PNG and the like) at its own size.
+    virtual bool Load(const std::string& path, Bitmap& out, std::string& error) = 0;
+    // SVG text rasterized at `size` pixels: {0,0} is the picture's own size, one side 0 follows
+    // the picture's proportions, otherwise exactly that size (stretched when the proportions
+    // differ).
+    virtual bool RasterizeSvg(const std::string& svg, glm::ivec2 size, Bitmap& out, std::string& error) = 0;
+    // Draws `list` off screen (the reference screen letterboxed into `pixelSize`, black bars,
+    // `background` behind the items) and reads it back as 24-bit RGB, rows top to bottom.
+    // `pixelSize` is positive; the caller checks its bounds.
+    virtual bool Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
+                         glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) = 0;
+    // Writes 24-bit RGB pixels as a PNG file.
+    virtual bool WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& error) = 0;
+};
+
+}  // namespace platform

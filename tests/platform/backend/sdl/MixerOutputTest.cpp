@@ -1,0 +1,155 @@
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioFixture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/log/Log.h"
+
+using platform::AudioSource;
+using platform::Engine;
+using platform::LogCapture;
+
+namespace {
+
+// The mixer on SDL's "dummy" driver: a real device that needs no sound hardware and plays
+// nothing, so the mixer side of the device runs in every build.
+class MixerOutputTest : public audiotest::AudioTest {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) oldDriver_ = old;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioTest::SetUp();
+        real_ = MakeEngine(false);
+        if (real_->GetAudio().IsSilent()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+    }
+    void TearDown() override {
+        real_.reset();
+        if (oldDriver_)
+            setenv("SDL_AUDIODRIVER", oldDriver_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+
+    std::unique_ptr<Engine> MakeEngine(bool silent) {
+        Engine::Options options;
+        options.assetsDir = assets.Str();
+        options.backend = std::make_shared<platform::SdlBackend>(silent ? platform::SdlBackend::Kind::Offscreen
+                                                                        : platform::SdlBackend::Kind::Windowed);
+        return std::make_unique<Engine>(options);
+    }
+
+    static AudioSource& Source(Engine& engine, const std::string& name) {
+        AudioSource& source = engine.GetScene().CreateObject(name).AddComponent<AudioSource>();
+        source.clip = {"audio/one.wav"};
+        return source;
+    }
+
+    std::unique_ptr<Engine> real_;
+    std::optional<std::string> oldDriver_;
+};
+
+TEST_F(MixerOutputTest, DecodesClipsForTheMixer) {
+    const auto clip = real_->GetAudio().Clip("audio/one.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->Decoded());
+    EXPECT_NEAR(clip->Length(), 1.0, 1e-3);  // resampled to the device's rate
+}
+
+// Both devices run one script; every frame they must agree on what plays and where.
+TEST_F(MixerOutputTest, PlaysTheSameTimelineAsTheSilentDevice) {
+    struct Run {
+        Engine& engine;
+        AudioSource& looped;
+        AudioSource& late;
+        AudioSource& quick;
+    };
+    auto make = [](Engine& e) { return Run{e, Source(e, "looped"), Source(e, "late"), Source(e, "quick")}; };
+    Run silent = make(*engine);
+    Run real = make(*real_);
+    // Frame by frame, with what the real mixer must hold at that point.
+    struct Step {
+        int frame;
+        void (*apply)(Run&);
+        int channels;
+    };
+    const std::vector<Step> script = {
+        {0, [](Run& r) { r.looped.loop = true; r.looped.SetPitch(1.5f); r.looped.Play(); r.quick.SetPitch(2.0f); r.quick.Play(); }, 2},
+        {5, [](Run& r) { r.late.PlayFrom(0.5); }, 3},
+        {10, [](Run& r) { r.late.SetVolume(0.2f); r.late.mute = true; }, 3},
+        {20, [](Run& r) { r.looped.SetTime(0.3); }, 3},
+        {30, [](Run& r) { r.looped.Pause(); }, 2},  // quick ended in frame 30; looped holds its channel paused
+        // late ended in frame 35; looped, moved while paused, gives its channel up until UnPause.
+        {40, [](Run& r) { r.looped.SetTime(0.9); }, 0},
+        {45, [](Run& r) { r.looped.UnPause(); }, 1},
+        {50, [](Run& r) { r.looped.pitch = 0.5f; }, 1},  // a field written directly is read each frame
+        {60, [](Run& r) { r.engine.Pause(true); }, 1},
+        {70, [](Run& r) { r.engine.Pause(false); }, 1},
+        {80, [](Run& r) { r.looped.loop = false; }, 1},
+    };
+    size_t next = 0;
+    for (int frame = 0; frame <= 260; ++frame) {
+        SCOPED_TRACE(frame);
+        if (next < script.size() && script[next].frame == frame) {
+            script[next].apply(silent);
+            script[next].apply(real);
+        }
+        for (auto [s, r] : {std::pair{&silent.looped, &real.looped}, {&silent.late, &real.late}, {&silent.quick, &real.quick}}) {
+            ASSERT_EQ(s->IsPlaying(), r->IsPlaying()) << s->Object().Name();
+            ASSERT_EQ(s->IsPaused(), r->IsPaused()) << s->Object().Name();
+            ASSERT_EQ(s->Time(), r->Time()) << s->Object().Name();
+        }
+        EXPECT_EQ(engine->GetAudio().ActiveSounds(), real_->GetAudio().ActiveSounds());
+        EXPECT_EQ(engine->GetAudio().DspTime(), real_->GetAudio().DspTime());
+        if (next < script.size() && script[next].frame == frame) {
+            EXPECT_EQ(real_->GetAudio().ChannelsInUse(), script[next].channels);
+            ++next;
+        }
+        engine->RunFrame();
+        real_->RunFrame();
+    }
+    EXPECT_FALSE(real.looped.IsPlaying());  // no longer looping: it ran to its end
+    EXPECT_EQ(real_->GetAudio().ChannelsInUse(), 0);
+    EXPECT_EQ(engine->GetAudio().MixerChannels(), 0);
+}
+
+TEST_F(MixerOutputTest, ChannelsGrowWhenEveryOneIsBusy) {
+    platform::AudioDevice& device = real_->GetAudio();
+    const int initial = device.MixerChannels();
+    ASSERT_GT(initial, 0);
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < initial + 8; ++i) {
+        sources.push_back(&Source(*real_, "s" + std::to_string(i)));
+        sources.back()->loop = true;
+        sources.back()->Play();
+    }
+    EXPECT_GT(device.MixerChannels(), initial);
+    EXPECT_EQ(device.ChannelsInUse(), initial + 8);
+    real_->RunFrames(3);
+    for (size_t i = 0; i < sources.size(); i += 2) sources[i]->Stop();
+    EXPECT_EQ(device.ChannelsInUse(), (initial + 8) / 2);
+    for (size_t i = 1; i < sources.size(); i += 2) real_->GetScene().Destroy(sources[i]->Object());
+    real_->RunFrame();
+    EXPECT_EQ(device.ChannelsInUse(), 0);
+    EXPECT_EQ(device.ActiveSounds(), 0u);
+}
+
+TEST_F(MixerOutputTest, ASecondRealDeviceFallsBackToSilence) {
+    LogCapture log;
+    std::unique_ptr<Engine> second = MakeEngine(false);
+    EXPECT_TRUE(second->GetAudio().IsSilent());
+    EXPECT_EQ(log.Count("The sound device is already open in this process; this engine plays silently"), 1);
+    // It still keeps time like any silent device.
+    AudioSource& source = Source(*second, "second");
+    source.Play();
+    second->RunFrames(60);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_FALSE(real_->GetAudio().IsSilent());
+}
+
+}  // namespace

@@ -1,0 +1,607 @@
+"""The shop's art, under assets/art/shop/: the eight buddies (char0..char7, char0 the default), the
+six sticks that carry a dragged piece (stick0..stick5, stick0 the default), an icon of every item
+for its carousel card, and the card pieces the carousels share.
+
+Buddies are drawn in the figure canvas (1000 x 1400, facing right, feet on the bottom edge) in two
+poses: idle.svg beside the menu's title card and cheer.svg, a hop with arms up, on the game-over
+page. A stick is a 400 x 400 picture whose tip, the point that holds the piece, is STICK_TIPS[name]
+in canvas pixels; sticks.json carries the same points for the game. Icons are 300 x 300. No picture
+holds text: the price on the tag is the game's own.
+"""
+import math
+
+import content_files
+
+from .base import CW, INK, DOG, dog, face, head, person, person_legs, st, star_points, svg, torso, tube, write
+
+WHITE = "#ffffff"
+SHADOW = '<ellipse cx="500" cy="1378" rx="%g" ry="22" fill="#000000" opacity="0.14"/>'
+
+# Card: 320 x 400; the icon goes into the slot (x, y, width, height), the price tag under it.
+CARD_W, CARD_H = 320, 400
+CARD_SLOT = (20, 20, 280, 280)
+ICON = 300
+STICK = 400
+
+# Where each stick holds the piece, in its 400 x 400 canvas.
+STICK_TIPS = {
+    "stick0": [200, 40],   # the glove's fingertip
+    "stick1": [200, 34],   # the top point of the wand's star
+    "stick2": [200, 40],   # the pencil's point
+    "stick3": [206, 196],  # the bend of the hook
+    "stick4": [200, 40],   # the top of the lollipop
+    "stick5": [200, 36],   # the top of the feather
+}
+
+
+# ---------------------------------------------------------------- poses
+def hop(body, lift=90, tilt=0.0):
+    """A figure body lifted off the ground (its shadow stays behind), with spring marks below."""
+    marks = ('<path d="M330,1350 L280,1310 M370,1372 L300,1360 M670,1350 L720,1310 M630,1372 L700,1360" '
+             'fill="none" %s opacity="0.55"/>' % st(CW * 0.6))
+    return "\n".join([SHADOW % 170, marks,
+                      '<g transform="translate(0,%g) rotate(%g,500,1380)">' % (-lift, tilt), body, '</g>'])
+
+
+def confetti():
+    """A few bits of fixed confetti around a cheering buddy's head."""
+    bits = ((150, 250, 20, "#ff4d6d"), (860, 200, -25, "#3d8bff"), (260, 110, 40, "#ffd23f"),
+            (740, 90, -10, "#3fbf4f"), (900, 420, 30, "#ff9a2e"), (110, 470, -35, "#8b5cf6"))
+    o = []
+    for x, y, a, col in bits:
+        o.append('<rect x="%d" y="%d" width="56" height="30" rx="10" fill="%s" %s transform="rotate(%d,%d,%d)"/>' % (
+            x - 28, y - 15, col, st(CW * 0.45), a, x, y))
+    return "\n".join(o)
+
+
+def cheer(body, lift=90, tilt=0.0):
+    return confetti() + "\n" + hop(body, lift, tilt)
+
+
+def raised_arm(shoulder, hand, color, skin, width=80):
+    """An arm thrown up, shoulder to hand, with a round hand (or paw) at the end."""
+    (sx, sy), (hx, hy) = shoulder, hand
+    bend = ((sx + hx) / 2.0 + (sx - hx) * 0.15, (sy + hy) / 2.0 + 30)
+    return "\n".join([tube("M%g,%g Q%g,%g %g,%g" % (sx, sy, bend[0], bend[1], hx, hy), color, width),
+                      '<circle cx="%g" cy="%g" r="46" fill="%s" %s/>' % (hx, hy, skin, st(CW))])
+
+
+# ---------------------------------------------------------------- people
+def cap(c):
+    """A baseball cap with its peak to the front, a tuft of hair at the back."""
+    return "\n".join([
+        '<path d="M196,585 C170,500 200,440 262,430 L350,540 Z" fill="%s" %s/>' % (c["hair"], st(CW)),
+        '<path d="M185,490 C175,265 340,178 520,180 C715,184 842,300 838,440 Q520,380 185,490 Z" fill="%s" %s/>' % (c["cap"], st(CW)),
+        '<path d="M515,186 Q570,300 566,410" fill="none" %s/>' % st(CW * 0.5),
+        '<path d="M760,432 Q890,392 978,452 Q932,506 770,478 Z" fill="%s" %s/>' % (c["cap2"], st(CW)),
+        '<circle cx="515" cy="186" r="26" fill="%s" %s/>' % (c["cap2"], st(CW * 0.6)),
+        '<circle cx="690" cy="320" r="52" fill="%s" %s/>' % (WHITE, st(CW * 0.6)),
+        '<polygon points="%s" fill="#ffd23f" %s/>' % (star_points(690, 322, 34, 15), st(CW * 0.35))])
+
+
+def bolt_tee(c):
+    o = ['<rect x="325" y="850" width="350" height="330" rx="95" fill="%s" %s/>' % (c["shirt"], st(CW)),
+         '<path d="M335,1160 L665,1160" %s/>' % st(26, c["shirt2"]),
+         '<polygon points="548,905 470,1020 528,1020 500,1115 600,985 540,985 580,905" fill="#ffd23f" %s/>' % st(CW * 0.6)]
+    return "\n".join(o)
+
+
+def puffs(c):
+    """Two round puffs of hair tied high with yellow bands, and a fringe."""
+    o = []
+    for x, y, r, tx, ty in ((240, 275, 125, 318, 350), (740, 230, 118, 670, 300)):
+        o.append('<circle cx="%d" cy="%d" r="%d" fill="%s" %s/>' % (x, y, r, c["hair"], st(CW)))
+        o.append('<path d="M%d,%d Q%d,%d %d,%d" fill="none" %s/>' % (x - 60, y + 20, x, y - 40, x + 50, y + 10, st(CW * 0.45, c["hair2"])))
+        o.append('<circle cx="%d" cy="%d" r="36" fill="#ffd23f" %s/>' % (tx, ty, st(CW * 0.7)))
+    o.append('<path d="M190,545 C160,300 330,205 520,205 C712,207 838,312 824,462 C722,430 616,372 566,300 '
+             'C500,382 360,424 258,424 C226,462 210,500 212,560 Z" fill="%s" %s/>' % (c["hair"], st(CW)))
+    return "\n".join(o)
+
+
+def dotted_dress(c):
+    o = [torso(dict(c, torso="dress"))]
+    for x, y in ((420, 960), (610, 1010), (470, 1080), (360, 1120), (650, 1110), (545, 1130)):
+        o.append('<circle cx="%d" cy="%d" r="17" fill="%s"/>' % (x, y, WHITE))
+    o.append('<path d="M420,862 Q450,930 500,880 Q550,930 580,862 Z" fill="%s" %s/>' % (WHITE, st(CW * 0.6)))
+    return "\n".join(o)
+
+
+def beard(c):
+    """A big round white beard (drawn before the face, so the mouth shows on it) and white tufts."""
+    return "\n".join([
+        '<path d="M186,600 C140,520 170,430 250,410 C300,410 330,450 320,490 C350,500 360,540 350,570 Z" fill="%s" %s/>' % (c["hair"], st(CW)),
+        '<path d="M372,610 C360,830 470,950 610,950 C750,950 846,830 840,640 C780,700 716,724 650,724 '
+        'C570,724 460,700 372,610 Z" fill="%s" %s/>' % (c["hair"], st(CW)),
+        '<path d="M520,800 Q560,860 620,870 M700,840 Q740,820 770,780" fill="none" %s/>' % st(CW * 0.45, "#d4d4dc")])
+
+
+def fedora(c, kind):
+    return ('<g transform="rotate(-6,500,300)">'
+            '<ellipse cx="500" cy="300" rx="340" ry="58" fill="%s" %s/>'
+            '<path d="M300,302 C296,160 360,112 500,112 C640,112 704,160 700,302 Q500,330 300,302 Z" fill="%s" %s/>'
+            '<path d="M304,252 Q500,282 698,252 L700,300 Q500,330 300,300 Z" fill="%s" %s/>'
+            '<path d="M470,125 Q500,170 530,125" fill="none" %s/>'
+            '</g>' % (c["hat"], st(CW), c["hat"], st(CW), c["hat2"], st(CW * 0.7), st(CW * 0.5)))
+
+
+def argyle_vest(c):
+    o = ['<rect x="325" y="850" width="350" height="330" rx="95" fill="%s" %s/>' % (c["shirt"], st(CW))]
+    for x in (400, 500, 600):
+        o.append('<polygon points="%d,960 %d,1030 %d,1100 %d,1030" fill="%s" %s/>' % (
+            x, x + 45, x, x - 45, c["diamond"], st(CW * 0.4)))
+    o.append('<path d="M430,862 L500,940 L570,862 Z" fill="%s" %s/>' % (WHITE, st(CW * 0.6)))
+    o.append('<path d="M470,880 L500,905 L530,880 L530,920 L500,905 L470,920 Z" fill="#3d8bff" %s/>' % st(CW * 0.5))
+    return "\n".join(o)
+
+
+BUDDY_PEOPLE = {
+    # a sporty boy in an orange cap and a teal tee with a bolt
+    "char0": dict(skin="#e8b088", shirt="#22b5a4", shirt2="#1a9486", pants="#c9995c", shoe="#ff7a30", hair="#2b2118",
+                  cap="#ff7a30", cap2="#e0561a", hair_style=cap, torso=bolt_tee),
+    # a girl with two puffs of hair in a yellow dotted dress
+    "char1": dict(skin="#c98a5e", shirt="#ffc21f", shirt2="#f2a413", pants="#c98a5e", shoe="#e5283a", hair="#2e1f1a",
+                  hair2="#4a352c", hair_style=puffs, skirt=True, torso=dotted_dress),
+    # a bearded grandpa in a fedora and an argyle vest
+    "char3": dict(skin="#f2c4a0", shirt="#c2415d", shirt2="#a5334c", pants="#6f6457", shoe="#4a3426", hair="#f4f4f6",
+                  hat="#d2a866", hat2="#5a3b26", diamond="#f08aa0", hair_style=beard, head_extra=fedora, torso=argyle_vest),
+}
+
+
+def cheering_person(c):
+    """A person of the kit's body plan with both arms thrown up, off the ground."""
+    o = []
+    if c.get("back_extra"):
+        o.append(c["back_extra"](c, "stand"))
+    o.append(raised_arm((375, 910), (118, 640), c["shirt2"], c["skin"]))
+    if c.get("skirt"):
+        for x in (440, 565):
+            o.append(tube("M%d,1150 L%d,1320" % (x, x), c["skin"], 56))
+    o.append(person_legs(c, "stand"))
+    o.append(torso(c))
+    o.append(raised_arm((625, 910), (880, 640), c["shirt2"], c["skin"]))
+    if c.get("body_extra"):
+        o.append(c["body_extra"](c, "stand", "up"))
+    o.append(head(c, "happy"))
+    return cheer("\n".join(o))
+
+
+# ---------------------------------------------------------------- animals and others
+PUPPY = dict(DOG, fur="#a7b7cf", fur2="#8294b0", light="#f1f4fa", ear="#5b6886", collar="#3d8bff")
+
+
+def bandana(c, kind):
+    return "\n".join([
+        '<path d="M548,1020 Q650,1070 760,1010 L700,1150 Q680,1175 660,1150 Z" fill="#ef3b3b" %s/>' % st(CW * 0.8),
+        '<circle cx="640" cy="1060" r="12" fill="%s"/><circle cx="700" cy="1060" r="12" fill="%s"/>'
+        '<circle cx="675" cy="1110" r="12" fill="%s"/>' % (WHITE, WHITE, WHITE)])
+
+
+PUPPY["extra"] = bandana
+
+
+def without_shadow(body):
+    """A figure body without its ground shadow (the first line), for a hop."""
+    first, rest = body.split("\n", 1)
+    assert first.startswith('<ellipse cx="500" cy="1378"'), "the figure's first line is not its shadow"
+    return rest
+
+
+def puppy(pose):
+    """The kit's dog in the puppy's colours, a little larger so that it holds its own beside the
+    others (and lifted a little: the kit's dog stands a few pixels below the canvas)."""
+    grown = '<g transform="translate(500,1394) scale(1.12) translate(-500,-1400)">%s</g>'
+    if pose == "idle":
+        return grown % dog("idle", c=PUPPY)
+    return cheer(grown % without_shadow(dog("happy", c=PUPPY)), 110, -8)
+
+
+CAT = dict(fur="#b4a7d6", dark="#8a7bb8", light="#f6f2ff", pink="#ff9fb5", collar="#ff4d6d")
+
+
+def cat(pose):
+    """A lilac cat standing on its hind legs, striped tail, a collar with a bell."""
+    c = CAT
+    cheering = pose == "cheer"
+    o = [tube("M380,1200 C210,1210 150,1080 210,960 C240,900 220,850 180,850", c["fur"], 74)]
+    o.append('<path d="M190,960 L250,990 M205,905 L262,915" fill="none" %s/>' % st(CW * 0.9, c["dark"]))
+    if cheering:
+        o.append(raised_arm((400, 950), (178, 700), c["fur"], c["light"], 70))
+    else:
+        o.append(tube("M390,950 Q320,1030 330,1120", c["fur"], 70))
+        o.append('<circle cx="332" cy="1135" r="44" fill="%s" %s/>' % (c["light"], st(CW)))
+    for x in (430, 580):
+        o.append(tube("M%d,1170 L%d,1320" % (x, x), c["fur"], 84))
+        o.append('<ellipse cx="%d" cy="1340" rx="72" ry="38" fill="%s" %s/>' % (x + 22, c["light"], st(CW)))
+    o.append('<ellipse cx="505" cy="1075" rx="180" ry="215" fill="%s" %s/>' % (c["fur"], st(CW)))
+    o.append('<ellipse cx="555" cy="1100" rx="100" ry="150" fill="%s"/>' % c["light"])
+    if cheering:
+        o.append(raised_arm((610, 950), (822, 700), c["fur"], c["light"], 70))
+    else:
+        o.append(tube("M615,950 Q690,1030 680,1120", c["fur"], 70))
+        o.append('<circle cx="682" cy="1135" r="44" fill="%s" %s/>' % (c["light"], st(CW)))
+    # collar and bell
+    o.append(tube("M380,870 Q510,930 640,870", c["collar"], 40))
+    o.append('<circle cx="540" cy="925" r="34" fill="#ffd23f" %s/>' % st(CW * 0.7))
+    # ears, head, face
+    o.append('<path d="M232,420 L262,130 L460,270 Z" fill="%s" %s/>' % (c["fur"], st(CW)))
+    o.append('<path d="M540,260 L760,120 L790,400 Z" fill="%s" %s/>' % (c["fur"], st(CW)))
+    o.append('<path d="M280,330 L292,205 L385,275 Z M610,262 L730,190 L744,330 Z" fill="%s"/>' % c["pink"])
+    o.append('<circle cx="500" cy="570" r="310" fill="%s" %s/>' % (c["fur"], st(CW)))
+    o.append('<path d="M470,285 L480,350 M530,280 L530,350 M590,288 L578,350" fill="none" %s/>' % st(CW * 0.9, c["dark"]))
+    o.append('<path d="M200,560 L260,580 M205,640 L262,635" fill="none" %s/>' % st(CW * 0.9, c["dark"]))
+    o.append('<ellipse cx="668" cy="700" rx="130" ry="86" fill="%s"/>' % c["light"])
+    o.append(face("happy" if cheering else "idle", 560, 720, 535, 668, 712, k=0.9))
+    o.append('<path d="M640,652 L696,652 L668,684 Z" fill="%s" %s/>' % (c["pink"], st(CW * 0.5)))
+    o.append('<path d="M790,680 L900,655 M792,712 L905,722 M548,684 L455,662 M548,712 L450,718" fill="none" %s/>' % st(CW * 0.35))
+    body = "\n".join(o)
+    return cheer(body) if cheering else SHADOW % 230 + "\n" + body
+
+
+ROBOT = dict(head="#cfd9e4", screen="#d4f7ff", body="#4fa3e0", limb="#9aa7b6", boot="#56657a", bolt="#ff9a2e")
+
+
+def robot(pose):
+    """A friendly robot: a screen face, an antenna with a red light, a chest of lamps."""
+    c = ROBOT
+    cheering = pose == "cheer"
+    o = []
+    for x in (430, 570):
+        o.append(tube("M%d,1180 L%d,1310" % (x, x), c["limb"], 64))
+        o.append('<rect x="%d" y="1300" width="150" height="78" rx="30" fill="%s" %s/>' % (x - 70, c["boot"], st(CW)))
+    if cheering:
+        o.append(raised_arm((345, 930), (118, 700), c["limb"], c["head"], 60))
+    else:
+        o.append(tube("M345,930 Q285,1010 290,1100", c["limb"], 60))
+        o.append('<circle cx="290" cy="1120" r="46" fill="%s" %s/>' % (c["head"], st(CW)))
+    o.append('<rect x="450" y="760" width="100" height="110" fill="%s" %s/>' % (c["limb"], st(CW)))
+    o.append('<rect x="318" y="850" width="364" height="350" rx="64" fill="%s" %s/>' % (c["body"], st(CW)))
+    o.append('<rect x="390" y="920" width="220" height="170" rx="30" fill="#eaf6ff" %s/>' % st(CW * 0.8))
+    for x, col in ((445, "#ff4d6d"), (500, "#ffd23f"), (555, "#3fbf4f")):
+        o.append('<circle cx="%d" cy="965" r="20" fill="%s" %s/>' % (x, col, st(CW * 0.45)))
+    o.append('<path d="M420,1040 L580,1040" fill="none" %s/>' % st(CW * 0.5))
+    o.append('<path d="M340,1140 L660,1140" fill="none" %s/>' % st(CW * 0.5, "#3a84bd"))
+    if cheering:
+        o.append(raised_arm((655, 930), (882, 700), c["limb"], c["head"], 60))
+    else:
+        o.append(tube("M655,930 Q715,1010 710,1100", c["limb"], 60))
+        o.append('<circle cx="710" cy="1120" r="46" fill="%s" %s/>' % (c["head"], st(CW)))
+    # antenna, ear bolts, head and screen
+    o.append('<path d="M500,260 L500,190" fill="none" %s/>' % st(26))
+    if cheering:
+        for a in range(0, 360, 45):
+            r = math.radians(a)
+            o.append('<path d="M%.1f,%.1f L%.1f,%.1f" fill="none" %s/>' % (
+                500 + 62 * math.cos(r), 160 + 62 * math.sin(r), 500 + 84 * math.cos(r), 160 + 84 * math.sin(r),
+                st(CW * 0.45, "#ff4d6d")))
+    o.append('<circle cx="500" cy="160" r="44" fill="#ff4d6d" %s/>' % st(CW * 0.8))
+    o.append('<circle cx="486" cy="146" r="12" fill="%s" opacity="0.8"/>' % WHITE)
+    for x in (150, 800):
+        o.append('<rect x="%d" y="440" width="50" height="150" rx="20" fill="%s" %s/>' % (x, c["bolt"], st(CW * 0.8)))
+    o.append('<rect x="186" y="250" width="628" height="530" rx="130" fill="%s" %s/>' % (c["head"], st(CW)))
+    o.append('<path d="M240,330 Q260,290 310,282" fill="none" %s opacity="0.9"/>' % st(CW * 0.7, WHITE))
+    o.append('<rect x="262" y="340" width="500" height="360" rx="86" fill="%s" %s/>' % (c["screen"], st(CW * 0.8)))
+    o.append(face("happy" if cheering else "idle", 470, 640, 490, 560, 600, k=0.9))
+    body = "\n".join(o)
+    return cheer(body, 60) if cheering else SHADOW % 230 + "\n" + body
+
+
+PENGUIN = dict(body="#35415f", belly="#fdfcf5", beak="#ff9a2e", feet="#ff9a2e", scarf="#e5283a")
+
+
+def penguin(pose):
+    """A round penguin in a red striped scarf; its beak opens when it cheers."""
+    c = PENGUIN
+    cheering = pose == "cheer"
+    o = []
+    for x in (410, 600):
+        o.append('<ellipse cx="%d" cy="1344" rx="90" ry="34" fill="%s" %s/>' % (x, c["feet"], st(CW)))
+    if cheering:
+        # both flippers up and out, behind the body
+        o.append('<path d="M262,760 C170,690 120,560 140,470 C210,500 270,600 300,690 Z" fill="%s" %s/>' % (c["body"], st(CW)))
+        o.append('<path d="M760,700 C860,640 910,520 890,430 C820,460 760,540 730,640 Z" fill="%s" %s/>' % (c["body"], st(CW)))
+    else:
+        o.append('<path d="M250,760 C160,870 150,1000 180,1080 C240,1050 262,960 272,860 Z" fill="%s" %s/>' % (c["body"], st(CW)))
+    o.append('<path d="M500,300 C720,300 810,540 810,850 C810,1150 700,1340 500,1340 C300,1340 190,1150 190,850 '
+             'C190,540 280,300 500,300 Z" fill="%s" %s/>' % (c["body"], st(CW)))
+    o.append('<path d="M560,760 C700,760 748,920 748,1060 C748,1230 666,1310 545,1310 C420,1310 360,1210 360,1060 '
+             'C360,900 420,760 560,760 Z" fill="%s"/>' % c["belly"])
+    o.append('<circle cx="570" cy="560" r="126" fill="%s"/><circle cx="690" cy="572" r="102" fill="%s"/>' % (c["belly"], c["belly"]))
+    o.append('<path d="M330,380 Q380,330 450,330" fill="none" %s opacity="0.35"/>' % st(CW * 0.8, WHITE))
+    # the face's mouth sits under the beak: closed it hides the mouth, open it shows between its halves
+    o.append(face("happy" if cheering else "idle", 565, 695, 540, 740, 655, k=0.8))
+    if cheering:
+        o.append('<path d="M650,640 L860,676 L660,740 Z" fill="#8a2332"/>')
+        o.append('<path d="M645,596 L895,632 L650,662 Z" fill="%s" %s/>' % (c["beak"], st(CW * 0.7)))
+        o.append('<path d="M655,700 L842,712 L668,768 Z" fill="#f07f14" %s/>' % st(CW * 0.7))
+    else:
+        o.append('<path d="M655,612 L872,652 L655,708 Z" fill="%s" %s/>' % (c["beak"], st(CW * 0.7)))
+        o.append('<path d="M668,660 L860,654" fill="none" %s/>' % st(CW * 0.4))
+    # scarf with a hanging end
+    o.append('<path d="M330,850 L278,1010 L350,1030 L392,880 Z" fill="%s" %s/>' % (c["scarf"], st(CW * 0.8)))
+    o.append('<path d="M300,940 L366,960" fill="none" %s/>' % st(22, WHITE))
+    o.append('<path d="M212,780 C350,850 650,850 790,780 L800,850 C650,925 350,925 202,850 Z" fill="%s" %s/>' % (c["scarf"], st(CW * 0.8)))
+    o.append('<path d="M430,835 L420,895 M560,838 L570,898" fill="none" %s/>' % st(22, WHITE))
+    if not cheering:
+        o.append('<path d="M752,900 C840,990 850,1080 830,1150 C770,1130 742,1050 735,960 Z" fill="%s" %s/>' % (c["body"], st(CW)))
+    body = "\n".join(o)
+    return cheer(body) if cheering else SHADOW % 250 + "\n" + body
+
+
+def ghost(pose):
+    """A friendly little ghost floating over its shadow, scalloped hem, stubby arms."""
+    cheering = pose == "cheer"
+    fill, shade = "#f8f8ff", "#dfe4fb"
+    o = []
+    if cheering:  # thrown up and out from behind the sheet
+        o.append(tube("M240,780 Q110,720 100,560", fill, 80))
+        o.append(tube("M760,780 Q890,720 900,560", fill, 80))
+    # the sheet: a dome, straight sides and five scallops at the hem
+    n, left, right, hem = 5, 180, 820, 1220
+    w = (right - left) / float(n)
+    d = "M%d,%d L%d,600 C%d,360 330,230 500,230 C670,230 %d,360 %d,600 L%d,%d" % (
+        left, hem, left, left, right, right, right, hem)
+    for i in range(n):
+        x0 = right - i * w
+        d += " Q%.1f,%d %.1f,%d" % (x0 - w / 2.0, hem + 110, x0 - w, hem)
+    o.append('<path d="%s Z" fill="%s" %s/>' % (d, fill, st(CW)))
+    o.append('<path d="M250,1100 C230,900 232,700 268,560" fill="none" %s/>' % st(CW * 1.4, shade))
+    o.append('<path d="M300,420 Q350,340 440,320" fill="none" %s/>' % st(CW * 0.8, WHITE))
+    o.append(face("happy" if cheering else "idle", 540, 700, 570, 628, 700))
+    if not cheering:  # stubby arms folded out at the sides, over the sheet
+        o.append(tube("M250,780 Q140,860 170,960", fill, 80))
+        o.append(tube("M750,780 Q860,860 830,960", fill, 80))
+    body = "\n".join(o)
+    floating = '<g transform="translate(0,-40)">%s</g>' % body
+    return cheer(body, 120) if cheering else SHADOW % 180 + "\n" + floating
+
+
+def person_pose(key):
+    c = BUDDY_PEOPLE[key]
+    return lambda pose: person(c, "idle") if pose == "idle" else cheering_person(c)
+
+
+# name -> callable(pose) -> svg body in the figure canvas; pose "idle" or "cheer"
+BUDDIES = {
+    "char0": person_pose("char0"),   # boy
+    "char1": person_pose("char1"),   # girl
+    "char2": puppy,
+    "char3": person_pose("char3"),   # grandpa
+    "char4": cat,
+    "char5": robot,
+    "char6": penguin,
+    "char7": ghost,
+}
+
+
+# ---------------------------------------------------------------- sticks
+def tilted(body, tip, angle):
+    """A stick drawn upright from its tip, leant over by `angle` degrees around the tip."""
+    return '<g transform="rotate(%g,%g,%g)">%s</g>' % (angle, tip[0], tip[1], body)
+
+
+def glove():
+    """A white cartoon glove pointing its finger up."""
+    o = ['<rect x="170" y="34" width="62" height="190" rx="31" fill="%s" %s/>' % (WHITE, st(12)),
+         '<rect x="92" y="200" width="110" height="50" rx="25" fill="%s" %s transform="rotate(-38,150,225)"/>' % (WHITE, st(12)),
+         '<path d="M150,200 Q150,160 190,160 L290,160 Q320,160 320,200 L320,262 Q320,300 282,306 L180,306 '
+         'Q150,300 150,262 Z" fill="%s" %s/>' % (WHITE, st(12))]
+    for y in (176, 214, 252):
+        o.append('<rect x="232" y="%d" width="92" height="40" rx="20" fill="%s" %s/>' % (y, WHITE, st(10)))
+    o.append('<path d="M190,250 L190,292 M214,262 L214,296" fill="none" %s/>' % st(8))
+    o.append('<path d="M186,70 L186,120" fill="none" %s opacity="0.8"/>' % st(10, "#dfe4fb"))
+    o.append('<rect x="148" y="300" width="178" height="62" rx="26" fill="%s" %s/>' % (WHITE, st(12)))
+    o.append('<path d="M170,322 L304,322" fill="none" %s/>' % st(8, "#dfe4fb"))
+    return tilted("\n".join(o), STICK_TIPS["stick0"], -8)
+
+
+def sparkle(cx, cy, r, color="#ffe680"):
+    """A four-pointed sparkle."""
+    return '<polygon points="%s" fill="%s" %s/>' % (star_points(cx, cy, r, r * 0.32, 4), color, st(max(4, r * 0.16)))
+
+
+def wand():
+    """A black wand with white ends and a gold star at its tip."""
+    tx, ty = STICK_TIPS["stick1"]
+    o = [tube("M200,150 L200,372", "#2f2f42", 26, 12),
+         '<path d="M200,330 L200,372 M200,150 L200,184" fill="none" %s/>' % st(26, WHITE),
+         '<polygon points="%s" fill="#ffd23f" %s/>' % (star_points(tx, ty + 78, 78, 34), st(12)),
+         '<path d="M172,96 L190,78" fill="none" %s opacity="0.85"/>' % st(10, WHITE)]
+    return "\n".join([tilted("\n".join(o), (tx, ty), -20), sparkle(318, 96, 30), sparkle(86, 170, 22, WHITE)])
+
+
+def pencil():
+    tx, ty = STICK_TIPS["stick2"]
+    o = ['<path d="M170,150 L200,40 L230,150 Z" fill="#f6d3a1" %s/>' % st(12),
+         '<path d="M190,78 L200,40 L210,78 Z" fill="%s" %s/>' % (INK, st(6)),
+         '<rect x="166" y="150" width="68" height="170" fill="#ffc93c" %s/>' % st(12),
+         '<path d="M189,156 L189,314 M211,156 L211,314" fill="none" %s/>' % st(6, "#f0a800"),
+         '<rect x="166" y="316" width="68" height="30" fill="#c3cad6" %s/>' % st(12),
+         '<path d="M166,346 L234,346 L234,366 Q234,384 212,384 L188,384 Q166,384 166,366 Z" fill="#ff8fab" %s/>' % st(12)]
+    return tilted("\n".join(o), (tx, ty), -22)
+
+
+def fishing_rod():
+    """A rod bent over the top, the line falling from its end to a float and a hook."""
+    tx, ty = STICK_TIPS["stick3"]
+    rod = "M352,378 Q340,40 190,46"
+    o = [tube(rod, "#8a5a34", 12, 12),
+         tube("M351,378 Q349,322 346,264", "#d9a86a", 28, 12),
+         '<circle cx="318" cy="316" r="26" fill="#c3cad6" %s/>' % st(10),
+         '<path d="M318,316 L300,300" fill="none" %s/>' % st(8),
+         '<path d="M190,46 L190,150" fill="none" %s/>' % st(5),
+         '<circle cx="190" cy="104" r="18" fill="#ef3b3b" %s/>' % st(8),
+         '<path d="M172,104 L208,104 A18,18 0 0 1 172,104 Z" fill="%s" %s/>' % (WHITE, st(8)),
+         '<path d="M190,150 L190,%d Q190,%d %d,%d Q%d,%d %d,%d L%d,%d" fill="none" %s/>' % (
+             ty - 26, ty, tx, ty, tx + 18, ty, tx + 20, ty - 24, tx + 10, ty - 14, st(9, "#6d7585")),
+         '<circle cx="190" cy="150" r="7" fill="none" %s/>' % st(6, "#6d7585")]
+    return "\n".join(o)
+
+
+def lollipop():
+    tx, ty = STICK_TIPS["stick4"]
+    cx, cy, r = tx, ty + 92, 92
+    swirl = []
+    for i in range(60):
+        a = i * 0.32
+        rr = r * 0.9 * i / 60.0
+        swirl.append("%.1f,%.1f" % (cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    o = [tube("M200,%d L200,380" % (cy + r - 10), "#fdf6ec", 22, 12),
+         '<circle cx="%d" cy="%d" r="%d" fill="#ff6f91" %s/>' % (cx, cy, r, st(12)),
+         '<polyline points="%s" fill="none" %s/>' % (" ".join(swirl), st(16, WHITE)),
+         '<path d="M146,90 Q160,70 182,64" fill="none" %s opacity="0.8"/>' % st(10, WHITE),
+         '<path d="M200,%d L160,%d L166,%d Z M200,%d L240,%d L234,%d Z" fill="#3fbf4f" %s/>' % (
+             cy + r + 8, cy + r - 10, cy + r + 34, cy + r + 8, cy + r - 10, cy + r + 34, st(8))]
+    return tilted("\n".join(o), (tx, ty), -12)
+
+
+def feather():
+    tx, ty = STICK_TIPS["stick5"]
+    # the vane: a long leaf with a few notches, the quill below it
+    left = "M200,%d C140,80 128,170 140,250 L160,240 C160,280 172,310 200,318" % ty
+    right = "M200,%d C262,86 274,170 262,246 L244,236 C244,280 232,310 200,318" % ty
+    o = [tube("M200,300 L200,382", "#fdf6ec", 12, 12),
+         '<path d="%s Z" fill="#ffb0c4" %s/>' % (left, st(12)),
+         '<path d="%s Z" fill="#ff7aa0" %s/>' % (right, st(12))]
+    for y in (110, 160, 210, 260):
+        o.append('<path d="M200,%d L%d,%d M200,%d L%d,%d" fill="none" %s/>' % (
+            y + 16, 160, y - 4, y + 16, 240, y - 4, st(6, "#e85a86")))
+    o.append('<path d="M200,%d L200,330" fill="none" %s/>' % (ty + 18, st(8, "#fdf6ec")))
+    return tilted("\n".join(o), (tx, ty), -24)
+
+
+# name -> callable() -> svg body in the 400 x 400 stick canvas
+STICKS = {"stick0": glove, "stick1": wand, "stick2": pencil, "stick3": fishing_rod, "stick4": lollipop,
+          "stick5": feather}
+
+
+# ---------------------------------------------------------------- cards and buttons
+def card(dim=False):
+    x, y, w, h = CARD_SLOT
+    o = ['<rect x="6" y="18" width="308" height="376" rx="36" fill="#000000" opacity="0.18"/>',
+         '<rect x="6" y="6" width="308" height="376" rx="36" fill="#fff8ea" %s/>' % st(6),
+         '<rect x="%d" y="%d" width="%d" height="%d" rx="24" fill="#ffe3c4" stroke="#f4d9a8" stroke-width="4"/>' % (x, y, w, h),
+         '<path d="M52,%d L268,%d" fill="none" %s/>' % (y + h + 16, y + h + 16, st(4, "#f4d9a8"))]
+    if dim:
+        o.append('<rect x="6" y="6" width="308" height="376" rx="36" fill="#1c1a33" opacity="0.5"/>')
+        o.append('<rect x="6" y="6" width="308" height="376" rx="36" fill="none" %s/>' % st(6))
+    return svg(CARD_W, CARD_H, "\n".join(o))
+
+
+def coin(cx, cy, r):
+    """The game's coin (ui/coin.svg) at another size."""
+    k = r / 56.0
+    return ('<g transform="translate(%g,%g) scale(%g) translate(-64,-62)">'
+            '<circle cx="64" cy="68" r="56" fill="#c98a12" %s/>'
+            '<circle cx="64" cy="62" r="56" fill="#ffcc33" %s/>'
+            '<circle cx="64" cy="62" r="40" fill="#ffe07a" stroke="#e0a81c" stroke-width="5"/>'
+            '<polygon points="%s" fill="#f5b316" %s/>'
+            '</g>' % (cx, cy, k, st(6 / k), st(6 / k), star_points(64, 64, 26, 11), st(4, "#c98a12")))
+
+
+def lock():
+    o = ['<ellipse cx="80" cy="166" rx="60" ry="10" fill="#000000" opacity="0.18"/>',
+         '<path d="M42,84 L42,60 A38,38 0 0 1 118,60 L118,84" fill="none" %s/>' % st(34),
+         '<path d="M42,84 L42,60 A38,38 0 0 1 118,60 L118,84" fill="none" %s/>' % st(20, "#c3cad6"),
+         '<rect x="18" y="78" width="124" height="86" rx="22" fill="#ffcc33" %s/>' % st(8),
+         '<path d="M34,96 L126,96" fill="none" %s opacity="0.7"/>' % st(8, "#fff1b3"),
+         '<path d="M80,110 A14,14 0 1 1 79.9,110 Z M74,130 L86,130 L90,150 L70,150 Z" fill="%s"/>' % INK]
+    return svg(160, 180, "\n".join(o))
+
+
+def price_tag():
+    """A tag with a hole and a coin; the price is written beside the coin by the game."""
+    body = "M10,48 L46,12 L224,12 Q236,12 236,24 L236,72 Q236,84 224,84 L46,84 Z"
+    o = ['<path d="%s" fill="#000000" opacity="0.18" transform="translate(0,6)"/>' % body,
+         '<path d="%s" fill="#4cc85a" %s/>' % (body, st(6)),
+         '<path d="M54,24 L224,24" fill="none" %s opacity="0.5"/>' % st(6, WHITE),
+         '<circle cx="36" cy="48" r="8" fill="#fff8ea" %s/>' % st(5),
+         coin(80, 48, 26)]
+    return svg(240, 96, "\n".join(o))
+
+
+def ribbon():
+    """The selected item's ribbon across the card's top right corner, with a star. Its ends meet the
+    canvas edges, where the card's corner is, so only its long sides are outlined."""
+    band = "M30,0 L96,0 L160,64 L160,130 Z"
+    o = ['<path d="%s" fill="#000000" opacity="0.15" transform="translate(0,6)"/>' % band,
+         '<path d="%s" fill="#ef3b3b"/>' % band,
+         '<path d="M34,4 L156,126 M100,4 L156,60" fill="none" %s/>' % st(6),
+         '<path d="M58,8 L150,100" fill="none" %s opacity="0.45"/>' % st(6, WHITE),
+         '<polygon points="%s" fill="%s" %s/>' % (star_points(113, 47, 21, 9), WHITE, st(5))]
+    return svg(160, 160, "\n".join(o))
+
+
+def question_mark(cx, cy, s, color):
+    """A question mark drawn as shapes (ink under colour), centred on (cx, cy)."""
+    d = "M%g,%g Q%g,%g %g,%g Q%g,%g %g,%g Q%g,%g %g,%g Q%g,%g %g,%g L%g,%g" % (
+        cx - 32 * s, cy - 30 * s, cx - 30 * s, cy - 62 * s, cx + 2 * s, cy - 62 * s,
+        cx + 36 * s, cy - 60 * s, cx + 34 * s, cy - 30 * s, cx + 32 * s, cy - 10 * s, cx + 10 * s, cy,
+        cx, cy + 6 * s, cx, cy + 20 * s, cx, cy + 28 * s)
+    return ('<path d="%s" fill="none" %s/><path d="%s" fill="none" %s/>'
+            '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (
+                d, st(34 * s), d, st(18 * s, color), cx, cy + 58 * s, 14 * s, color, st(8 * s)))
+
+
+def mystery_box():
+    o = ['<ellipse cx="200" cy="372" rx="150" ry="16" fill="#000000" opacity="0.18"/>',
+         '<rect x="74" y="176" width="252" height="192" rx="18" fill="#8b5cf6" %s/>' % st(10),
+         '<rect x="92" y="190" width="40" height="160" rx="12" fill="#a583ff" opacity="0.7"/>',
+         '<rect x="56" y="128" width="288" height="66" rx="16" fill="#a583ff" %s/>' % st(10),
+         '<rect x="180" y="128" width="40" height="66" fill="#ffd23f" %s/>' % st(8),
+         '<path d="M200,128 C160,60 96,70 118,122 Z M200,128 C240,60 304,70 282,122 Z" fill="#ffd23f" %s/>' % st(10),
+         '<circle cx="200" cy="126" r="18" fill="#ffb020" %s/>' % st(8),
+         question_mark(200, 272, 1.05, WHITE),
+         sparkle(344, 92, 24, WHITE), sparkle(52, 72, 18), sparkle(362, 300, 14)]
+    return svg(400, 400, "\n".join(o))
+
+
+def outlined(d, width):
+    """A thick white line over a thicker ink one, like the kit's round-button pictograms."""
+    return ('<path d="%s" fill="none" %s/><path d="%s" fill="none" %s/>' % (d, st(width + 14), d, st(width, WHITE)))
+
+
+def cart_icon():
+    o = [outlined("M26,48 L52,48 L74,136 L156,136", 14),
+         '<path d="M58,64 L172,64 L158,118 L72,118 Z" fill="%s" %s/>' % (WHITE, st(10)),
+         '<path d="M96,70 L100,112 M130,70 L128,112" fill="none" %s/>' % st(7),
+         '<circle cx="88" cy="162" r="16" fill="%s" %s/>' % (WHITE, st(9)),
+         '<circle cx="146" cy="162" r="16" fill="%s" %s/>' % (WHITE, st(9))]
+    return svg(200, 200, "\n".join(o))
+
+
+def plus_icon():
+    return svg(200, 200, outlined("M100,46 L100,154 M46,100 L154,100", 28))
+
+
+# ---------------------------------------------------------------- icons
+def buddy_icon(body):
+    """The buddy standing in a 300 x 300 icon."""
+    s = 0.205
+    return svg(ICON, ICON, '<g transform="translate(%g,%g) scale(%g)">%s</g>' % (
+        (ICON - 1000 * s) / 2.0, ICON - 1400 * s - 4, s, body))
+
+
+def stick_icon(body):
+    s = 0.75
+    return svg(ICON, ICON, '<g transform="scale(%g)">%s</g>' % (s, body))
+
+
+# the pieces the carousels and the shop page share: name -> callable() -> the picture
+CARD_PIECES = {"card": card, "card_locked": lambda: card(dim=True), "lock": lock, "price_tag": price_tag,
+               "ribbon": ribbon, "mystery_box": mystery_box, "cart": cart_icon, "plus": plus_icon}
+
+
+def build():
+    for name, draw in BUDDIES.items():
+        idle = draw("idle")
+        write("shop/%s/idle.svg" % name, svg(1000, 1400, idle))
+        write("shop/%s/cheer.svg" % name, svg(1000, 1400, draw("cheer")))
+        write("shop/%s/icon.svg" % name, buddy_icon(idle))
+    for name, draw in STICKS.items():
+        body = draw()
+        write("shop/%s/stick.svg" % name, svg(STICK, STICK, body))
+        write("shop/%s/icon.svg" % name, stick_icon(body))
+    write("shop/stick1/sparkle.svg", svg(100, 100, sparkle(50, 50, 40) + sparkle(50, 50, 14, WHITE)))
+    content_files.write_json("assets/art/shop/sticks.json", STICK_TIPS, None)
+    for name, draw in CARD_PIECES.items():
+        write("shop/%s.svg" % name, draw())

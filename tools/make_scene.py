@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes the game scene, assets/scenes/game.json, whole: the camera and backdrop, the game's root
+object with its controllers and services, the sounds, and the UI (pages and popups from
+tools/make_pages.py; the level list and character collection from tools/make_levels.py).
+
+Standard library only. Usually run through tools/make_content.py; on its own:
+    python3 tools/make_scene.py [--out DIR] [--partial]
+With --partial, levels without data yet are left out of the level list instead of failing.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import content_files  # noqa: E402
+import make_levels  # noqa: E402
+from make_pages import full, image, in_scene, incentive_popup, level_selection, menu, message_popup, node  # noqa: E402
+
+SCENE = "assets/scenes/game.json"
+CAMERA = {"position": [0, 0, -10], "orthographicSize": 9.6}
+BACKDROP = {"sprite": "art/ui/background.svg", "size": [10.8, 19.2], "sortingOrder": -10}
+ROOT = "GameRoot"
+# The controllers on the root object, in the order they start; each names the root as the holder of
+# the others.
+CONTROLLERS = ("gameController", "uiController", "levelController", "playerController")
+# The scene-wide services the pages and buttons reach through their instances.
+SERVICES = ("AutomationBridge", "ScoreManager", "IncentiveService", "UIMessage")
+CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6.0, "spreadDegrees": 120,
+            "direction": [0, -1], "gravity": 3.0, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
+            "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True}
+SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
+    ("button", False, 1.0),
+    ("gameStartMusic", True, 0.6),
+    ("gameplayBgSoung", True, 0.5),
+    ("levelWin", False, 1.0),
+    ("matchedRight", False, 1.0),
+    ("matchedWrong", False, 1.0),
+]
+PAGES = ["Menu", "GamePlay", "GameOver"]
+# Canvases draw in this order, lowest first; the popups' canvases (30, 31) come from make_pages.
+CANVAS_ORDER = {"Canvas": 0, "LevelCanvas": 5, "TopCanvas": 10, "NavCanvas": 20}
+LOADING_COLOR = "#1B1426FF"
+FADE_COLOR = "#1B142600"  # the loading colour, see-through until a scene change fades it in
+FADE_SECONDS = 0.6
+
+
+def canvas(name, children, active=True):
+    return node(name, [{"type": "Canvas", "sortingOrder": CANVAS_ORDER[name]}], children, active)
+
+
+def camera():
+    return {"name": "Camera", "position": CAMERA["position"],
+            "components": [{"type": "Camera", "orthographicSize": CAMERA["orthographicSize"], "isMain": True}]}
+
+
+def backdrop():
+    return node("Backdrop", [dict({"type": "SpriteRenderer"}, **BACKDROP)])
+
+
+def game_root(level_names, characters, props):
+    confetti = dict(CONFETTI)
+    position = confetti.pop("position")
+    components = [dict({"type": "Controller"}, **{c: ROOT for c in CONTROLLERS}),
+                  {"type": "GameController"},
+                  {"type": "LevelController", "levels": level_names, "levelSpawnPoint": ROOT + "/LevelSpawn",
+                   "characterCollection": ROOT, "EnvironmentCollection": ROOT},
+                  {"type": "UIController", "confetti": ROOT + "/Confetti"},
+                  {"type": "PlayerController"},
+                  {"type": "ImageList", "characters": characters, "objects": props}]
+    components += [{"type": service} for service in SERVICES]
+    return node(ROOT, components, [
+        {"name": "LevelSpawn", "position": [0, 0]},
+        {"name": "Confetti", "position": position, "components": [dict({"type": "ParticleEmitter"}, **confetti)]}])
+
+
+def sound():
+    manager = {"type": "SoundManager"}
+    manager.update({clip: "Sound/" + clip for clip, _, _ in SOUNDS})
+    return node("Sound", [manager], [
+        node(clip, [{"type": "AudioSource", "clip": "audio/%s.wav" % clip, "loop": loops, "volume": volume,
+                     "playOnAwake": False}])
+        for clip, loops, volume in SOUNDS])
+
+
+def ui():
+    manager = {"type": "UI", "UICanvas": "UI/Canvas", "iLoadingPanel": "UI/TopCanvas/Loading"}
+    manager.update({page[0].lower() + page[1:] + "Prefab": page for page in PAGES})
+    manager.update({"pages": PAGES, "currentActivePage": "UI/Canvas/Menu",
+                    "levelSelectionPrefab": "UI/LevelCanvas/LevelSelection"})
+    return node("UI", [manager], [
+        canvas("Canvas", [menu(in_scene("UI/Canvas/Menu"))]),
+        level_selection("UI/LevelCanvas"),
+        canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False)])])
+
+
+def navigation():
+    """The scene-change overlay, kept across reloads so that it covers the load and fades out over
+    the new scene (the copy each reload makes removes itself)."""
+    nav = {"type": "Navigation", "canvas": "Navigation/NavCanvas", "panel": "Navigation/NavCanvas/Fade",
+           "loadingTime": FADE_SECONDS}
+    return node("Navigation", [{"type": "DontDestroy"}, nav], [
+        canvas("NavCanvas", [node("Fade", [full(), image(color=FADE_COLOR, raycast=True)])], active=False)])
+
+
+def scene(level_names, characters, props):
+    return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), ui(), navigation(),
+                        message_popup(), incentive_popup()]}
+
+
+def build(partial=False):
+    """Writes the scene; 0, or 1 after printing the problems with the levels' data."""
+    problems = []
+    found, characters, props = make_levels.levels(partial, problems)
+    if problems:
+        return make_levels.report(problems)
+    content_files.write_json(SCENE, scene(["Level%d" % n for n, _ in found], list(characters), list(props)), 2)
+    print("make_scene: %s with %d levels" % (SCENE, len(found)))
+    return 0
+
+
+def main(argv):
+    return content_files.command_line(argv, "Writes the game scene.", build, [content_files.PARTIAL])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
