@@ -13,13 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "audio/AudioGameComponents.h"
 #include "automation/GameCommands.h"
-#include "board/BoardComponents.h"
 #include "core/CONSTANT.h"
-#include "core/CoreComponents.h"
-#include "incentives/IncentiveComponents.h"
-#include "levels/LevelComponents.h"
+#include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/FrameDrawer.h"
 #include "platform/automation/EngineCommands.h"
@@ -34,11 +30,7 @@
 #include "platform/services/Application.h"
 #include "smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
-#include "score/ScoreComponents.h"
 #include "platform/time/LaunchClock.h"
-#include "shop/ShopComponents.h"
-#include "toolkit/ToolkitComponents.h"
-#include "ui/UiGameComponents.h"
 
 namespace {
 
@@ -167,15 +159,7 @@ int main(int argc, char** argv) {
     game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
     platform::RegisterSmokeComponents(engine.Registry());
     platform::RegisterDemoComponents(engine.Registry());
-    game::RegisterCoreComponents(engine.Registry());
-    game::RegisterToolkitComponents(engine.Registry());
-    game::RegisterAudioGameComponents(engine.Registry());
-    game::RegisterUiGameComponents(engine.Registry());
-    game::RegisterBoardComponents(engine.Registry());
-    game::RegisterLevelComponents(engine.Registry());
-    game::RegisterShopComponents(engine.Registry());
-    game::RegisterScoreComponents(engine.Registry());
-    game::RegisterIncentiveComponents(engine.Registry());
+    game::RegisterAllComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));
 

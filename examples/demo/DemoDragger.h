@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include <glm/glm.hpp>
+
 #include "platform/scene/Component.h"
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "demo/DemoPad.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Tintable.h"
 #include "platform/scene/GameObject.h"
@@ -22,6 +23,10 @@ void DemoPad::Paint() {
     GameObject& o = Object();
     for (size_t i = 0; i < o.ComponentCount(); ++i)
         if (auto* tint = dynamic_cast<Tintable*>(&o.ComponentAt(i))) tint->SetColor(Lit() ? litColor : idleColor);
+}
+
+void DemoPad::Fields(FieldList<DemoPad>& f) {
+    f.Add("idleColor", &DemoPad::idleColor).Add("litColor", &DemoPad::litColor);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 
@@ -17,7 +17,7 @@ public:
     void OnTriggerEnd(GameObject& other) override;
     bool Lit() const { return touching_ > 0; }
 
-    static void Fields(FieldList<DemoPad>& f) { f.Add("idleColor", &DemoPad::idleColor).Add("litColor", &DemoPad::litColor); }
+    static void Fields(FieldList<DemoPad>& f);
 
 private:
     void Paint();

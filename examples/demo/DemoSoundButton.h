@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -10,7 +10,9 @@ namespace platform {
 // Plays its object's audio source when its button sends "PlaySound", and logs "demo sound".
 class DemoSoundButton final : public Component {
 public:
-    void OnMessage(const std::string& name, const std::any& argument) override;
+    void PlaySound();
+
+    static void Fields(FieldList<DemoSoundButton>& f);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "smoke/SmokeMover.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 
 namespace platform {
 
@@ -8,6 +9,10 @@ void SmokeMover::OnUpdate() {
     const float dt = GetEngine().GetTime().DeltaTime();
     GameObject& o = Object();
     o.SetLocalPosition(o.LocalPosition() + glm::vec3(velocity * dt, 0.0f));
+}
+
+void SmokeMover::Fields(FieldList<SmokeMover>& f) {
+    f.Add("velocity", &SmokeMover::velocity);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -13,7 +13,7 @@ public:
     glm::vec2 velocity{0.0f, 0.0f};
 
     void OnUpdate() override;
-    static void Fields(FieldList<SmokeMover>& f) { f.Add("velocity", &SmokeMover::velocity); }
+    static void Fields(FieldList<SmokeMover>& f);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "smoke/SmokeTicker.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -12,6 +13,10 @@ Sequence SmokeTicker::Tick() {
         ++ticks_;
         Log::Line(message + " " + std::to_string(ticks_));
     }
+}
+
+void SmokeTicker::Fields(FieldList<SmokeTicker>& f) {
+    f.Add("interval", &SmokeTicker::interval).Add("message", &SmokeTicker::message);
 }
 
 }  // namespace platform

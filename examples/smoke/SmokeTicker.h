@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -15,9 +15,7 @@ public:
 
     void OnStart() override;
     int Ticks() const { return ticks_; }
-    static void Fields(FieldList<SmokeTicker>& f) {
-        f.Add("interval", &SmokeTicker::interval).Add("message", &SmokeTicker::message);
-    }
+    static void Fields(FieldList<SmokeTicker>& f);
 
 private:
     Sequence Tick();

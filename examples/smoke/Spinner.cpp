@@ -1,6 +1,7 @@
 #include "smoke/Spinner.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -9,6 +10,10 @@ void Spinner::OnUpdate() {
     const float step = degreesPerSecond * GetEngine().GetTime().DeltaTime();
     GameObject& o = Object();
     o.SetLocalRotation(o.LocalRotation() * Transform::FromEuler({0.0f, 0.0f, step}));
+}
+
+void Spinner::Fields(FieldList<Spinner>& f) {
+    f.Add("degreesPerSecond", &Spinner::degreesPerSecond);
 }
 
 }  // namespace platform

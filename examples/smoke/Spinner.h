@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ public:
     float degreesPerSecond = 90.0f;
 
     void OnUpdate() override;
-    static void Fields(FieldList<Spinner>& f) { f.Add("degreesPerSecond", &Spinner::degreesPerSecond); }
+    static void Fields(FieldList<Spinner>& f);
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include "audio/Sound.h"
 
 #include "audio/SoundManager.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -16,6 +17,10 @@ void Sound::OnEnable() {
 
 void Sound::OnUpdate() {
     if (!source || !source->IsPlaying()) Object().SetActive(false);
+}
+
+void Sound::Fields(platform::FieldList<Sound>& f) {
+    f.Add("source", &Sound::source);
 }
 
 }  // namespace game

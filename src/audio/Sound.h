@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -17,7 +17,7 @@ public:
     void OnEnable() override;
     void OnUpdate() override;
 
-    static void Fields(platform::FieldList<Sound>& f) { f.Add("source", &Sound::source); }
+    static void Fields(platform::FieldList<Sound>& f);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "audio/UISound.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
 #include "platform/time/Time.h"
@@ -128,5 +129,20 @@ void SoundManager::ToggleSound(const std::function<void(bool)>& isSoundOn) {
 void SoundManager::ResetSequence() { index = 0; }
 
 void SoundManager::StopAllReactionSound(float /*isSmoothOff*/) {}
+
+void SoundManager::Fields(platform::FieldList<SoundManager>& f) {
+    f.Add("button", &SoundManager::button)
+        .Add("gameStartMusic", &SoundManager::gameStartMusic)
+        .Add("gameplayBgSoung", &SoundManager::gameplayBgSoung)
+        .Add("levelWin", &SoundManager::levelWin)
+        .Add("matchedRight", &SoundManager::matchedRight)
+        .Add("matchedWrong", &SoundManager::matchedWrong)
+        .Add("screamsFemale", &SoundManager::screamsFemale)
+        .Add("screamsMale", &SoundManager::screamsMale)
+        .Add("shavingSound", &SoundManager::shavingSound)
+        .Add("waxPaperPull", &SoundManager::waxPaperPull)
+        .Add("index", &SoundManager::index)
+        .Add("pool", &SoundManager::pool);
+}
 
 }  // namespace game

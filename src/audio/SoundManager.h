@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -65,20 +65,7 @@ public:
     void HapticFail() {}
     void HapticSuccess() {}
 
-    static void Fields(platform::FieldList<SoundManager>& f) {
-        f.Add("button", &SoundManager::button)
-            .Add("gameStartMusic", &SoundManager::gameStartMusic)
-            .Add("gameplayBgSoung", &SoundManager::gameplayBgSoung)
-            .Add("levelWin", &SoundManager::levelWin)
-            .Add("matchedRight", &SoundManager::matchedRight)
-            .Add("matchedWrong", &SoundManager::matchedWrong)
-            .Add("screamsFemale", &SoundManager::screamsFemale)
-            .Add("screamsMale", &SoundManager::screamsMale)
-            .Add("shavingSound", &SoundManager::shavingSound)
-            .Add("waxPaperPull", &SoundManager::waxPaperPull)
-            .Add("index", &SoundManager::index)
-            .Add("pool", &SoundManager::pool);
-    }
+    static void Fields(platform::FieldList<SoundManager>& f);
 
 private:
     static constexpr const char* IS_SOUND = "isSound";

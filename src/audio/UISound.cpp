@@ -1,5 +1,6 @@
 #include "audio/UISound.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,6 +16,12 @@ void UISound::UpdateSoundIcon(bool isSound) {
         return;
     }
     shown->soundImage->sprite = isSound ? shown->soundOnSprite : shown->soundOffSprite;
+}
+
+void UISound::Fields(platform::FieldList<UISound>& f) {
+    f.Add("soundOnSprite", &UISound::soundOnSprite)
+        .Add("soundOffSprite", &UISound::soundOffSprite)
+        .Add("soundImage", &UISound::soundImage);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
@@ -23,11 +23,7 @@ public:
     // Scenes without a sound button have no instance; then nothing happens.
     static void UpdateSoundIcon(bool isSound);
 
-    static void Fields(platform::FieldList<UISound>& f) {
-        f.Add("soundOnSprite", &UISound::soundOnSprite)
-            .Add("soundOffSprite", &UISound::soundOffSprite)
-            .Add("soundImage", &UISound::soundImage);
-    }
+    static void Fields(platform::FieldList<UISound>& f);
 };
 
 }  // namespace game

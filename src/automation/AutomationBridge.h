@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

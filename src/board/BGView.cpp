@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +24,10 @@ void BGView::OnStart() {
 void BGView::OnUpdate() {
     if (cameraWidth <= 0.0f) return;  // nothing to fit to; keep the scene's own scale
     Object().SetLocalScale(glm::vec3(cameraWidth / 5.0f));
+}
+
+void BGView::Fields(platform::FieldList<BGView>& f) {
+    f.Add("cameraHeight", &BGView::cameraHeight).Add("cameraWidth", &BGView::cameraWidth);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -14,9 +14,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
-    static void Fields(platform::FieldList<BGView>& f) {
-        f.Add("cameraHeight", &BGView::cameraHeight).Add("cameraWidth", &BGView::cameraWidth);
-    }
+    static void Fields(platform::FieldList<BGView>& f);
 };
 
 }  // namespace game

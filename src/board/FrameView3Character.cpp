@@ -10,6 +10,7 @@
 #include "core/ImageList.h"
 #include "core/LevelController.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"

@@ -6,8 +6,10 @@
 #include "core/Controller.h"
 #include "core/GlobalData.h"
 #include "core/ImageList.h"
+#include "core/LAYERS.h"
 #include "core/LevelController.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -16,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kCharacterPieceLayer = 7;
 constexpr float kArrowHeight = 1.0f;
 constexpr float kPlaceWait = 0.5f;
 
@@ -50,7 +51,7 @@ void FramesView::PlaceArrow(const platform::Ref<platform::GameObject>& arrow,
 }
 
 void FramesView::OnTriggerBegin(platform::GameObject& other) {
-    if (other.Layer() != kCharacterPieceLayer) return;
+    if (other.Layer() != LAYERS::CHARACTER_PIECE_LAYER) return;
     if (!Controller::self || !Controller::self->levelController ||
         !Controller::self->levelController->characterCollection) {
         platform::Log::Line("FramesView: no character collection to look up \"" + other.Name() + "\" in");

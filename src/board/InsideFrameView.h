@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -15,7 +15,7 @@ public:
     void OnTriggerStay(platform::GameObject& other) override;
     void OnTriggerEnd(platform::GameObject& other) override;
 
-    static void Fields(platform::FieldList<InsideFrameView>& f) { f.Add("c", &InsideFrameView::c); }
+    static void Fields(platform::FieldList<InsideFrameView>& f);
 };
 
 }  // namespace game

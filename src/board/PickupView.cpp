@@ -4,6 +4,7 @@
 #include "core/GlobalData.h"
 #include "core/LevelController.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"

@@ -1,5 +1,7 @@
 #include "board/PlayerController.h"
 
+#include "platform/data/FieldList.h"
+
 namespace game {
 
 void PlayerController::CatchEX(platform::GameObject& go, EX state) {

@@ -6,6 +6,7 @@
 #include "core/Controller.h"
 #include "core/GlobalData.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"

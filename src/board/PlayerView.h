@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"

@@ -1,13 +1,12 @@
 #include "board/PointPopUpView.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
 
 void PointPopUpView::Disable() { Object().SetActive(false); }
 
-void PointPopUpView::OnMessage(const std::string& name, const std::any& /*argument*/) {
-    if (name == "Disable") Disable();
-}
+void PointPopUpView::Fields(platform::FieldList<PointPopUpView>& f) { f.Message("Disable", &PointPopUpView::Disable); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -8,7 +9,8 @@ namespace game {
 class PointPopUpView final : public platform::Component {
 public:
     void Disable();
-    void OnMessage(const std::string& name, const std::any& argument) override;
+
+    static void Fields(platform::FieldList<PointPopUpView>& f);
 };
 
 }  // namespace game

@@ -6,16 +6,15 @@
 #include "board/FrameView3Character.h"
 #include "board/HintBob.h"
 #include "core/GlobalData.h"
+#include "core/LAYERS.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kCharacterPieceLayer = 7;
-constexpr int kPropPieceLayer = 3;
-constexpr int kOtherObjectLayer = 6;
 constexpr float kArrowHeight = 0.5f;
 
 // The whole name must be a decimal number; anything else leaves the point without a number.
@@ -54,16 +53,16 @@ void PointView::OnUpdate() {
 }
 
 void PointView::OnTriggerStay(platform::GameObject& other) {
-    if (other.Layer() == kCharacterPieceLayer && GlobalData::Picked) {
+    if (other.Layer() == LAYERS::CHARACTER_PIECE_LAYER && GlobalData::Picked) {
         GlobalData::Picked = false;
         if (frameTest3Char)
             frameTest3Char->ChangeCharacter(i, other, Object());
         else
             platform::Log::Line("PointView: drop point \"" + Object().Name() + "\" has no story frame to place into");
-    } else if (other.Layer() == kOtherObjectLayer) {
+    } else if (other.Layer() == LAYERS::OTHER_OBJECT_LAYER) {
         if (frameTest3Char) frameTest3Char->otherGO = other.Self();
     }
-    if (other.Layer() == kPropPieceLayer && GlobalData::Picked) {
+    if (other.Layer() == LAYERS::PROP_PIECE_LAYER && GlobalData::Picked) {
         GlobalData::Picked = false;
         if (frameTest3Char)
             frameTest3Char->ObjectChange(i, other, Object());

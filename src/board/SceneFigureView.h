@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"

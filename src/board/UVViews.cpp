@@ -1,6 +1,7 @@
 #include "board/UVViews.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -36,19 +37,15 @@ void UVViews::PaintNow() {
     ++sortNum;
 }
 
-void UVViews::OnMessage(const std::string& name, const std::any& /*argument*/) {
-    if (name == "StartNailCutMechanics")
-        StartNailCutMechanics();
-    else if (name == "PaintNow")
-        PaintNow();
-}
-
 void UVViews::Fields(platform::FieldList<UVViews>& f) {
     f.Add("waxRollerLine", &UVViews::waxRollerLine)
         .Add("paintObj", &UVViews::paintObj)
         .Add("parent", &UVViews::parent)
         .Add("sortNum", &UVViews::sortNum)
         .Add("isStartNailCut", &UVViews::isStartNailCut);
+    // Scene bindings.
+    f.Message("StartNailCutMechanics", &UVViews::StartNailCutMechanics);
+    f.Message("PaintNow", &UVViews::PaintNow);
 }
 
 }  // namespace game

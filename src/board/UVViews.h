@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -20,9 +20,6 @@ public:
     void StartNailCutMechanics();
     void SetPaintObjScale(platform::GameObject& scale);
     void PaintNow();
-
-    // Scene bindings: "StartNailCutMechanics" and "PaintNow".
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
     static void Fields(platform::FieldList<UVViews>& f);
 

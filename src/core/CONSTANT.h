@@ -3,17 +3,19 @@
 #include <filesystem>
 #include <string>
 
+#include "core/LAYERS.h"
+
 namespace game {
 
-// Shared numbers and build settings. The layer names are historical: the level scripts compare
-// the plain numbers, not these names.
+// Shared numbers and build settings. The layer names are historical; the level scripts name the
+// roles of their pieces themselves (LAYERS::Role).
 class CONSTANT {
 public:
     CONSTANT() = delete;
 
-    static constexpr int PLAYER_LAYER = 8;
-    static constexpr int PLATFORM_LAYER = 9;
-    static constexpr int RUBY_LAYER = 10;
+    static constexpr int PLAYER_LAYER = LAYERS::PLAYER_LAYER;
+    static constexpr int PLATFORM_LAYER = LAYERS::PLATFORM_LAYER;
+    static constexpr int RUBY_LAYER = LAYERS::RUBY_LAYER;
     static constexpr int OBSTACLE_LAYER = 11;
     static constexpr int EXCLUDE_DAY_NIGHT_LAYER = 12;
     static constexpr int SPEED_LAYER = 13;

@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "core/LevelController.h"
 #include "core/UIController.h"
+#include "platform/data/FieldList.h"
 
 namespace game {
 

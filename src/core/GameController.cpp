@@ -9,6 +9,7 @@
 #include "core/GlobalData.h"
 #include "core/LevelController.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Application.h"
@@ -133,27 +134,17 @@ void GameController::OnQuit() {
     GetEngine().GetSettings().SetInt(CoreKeys::MENU, 1);
 }
 
-void GameController::OnMessage(const std::string& name, const std::any& argument) {
-    if (name == "DoPlay") {
-        DoPlay();
-    } else if (name == "DoGameOver") {
-        DoGameOver();
-    } else if (name == "DoReplay") {
-        DoReplay();
-    } else if (name == "DoRevive") {
-        DoRevive();
-    } else if (name == "DoPause") {
-        DoPause();
-    } else if (name == "DoReset") {
-        DoReset();
-    } else if (name == "SetLastAdvShowTime") {
-        SetLastAdvShowTime();
-    } else if (name == "DestroyGO") {
-        if (const auto* go = std::any_cast<platform::Ref<platform::GameObject>>(&argument))
-            DestroyGO(*go);
-        else
-            platform::Log::Line("GameController: DestroyGO needs an object; nothing is removed");
-    }
+void GameController::Fields(platform::FieldList<GameController>& f) {
+    f.Add("hasTutorialShown", &GameController::hasTutorialShown);
+    f.Message("DoPlay", &GameController::DoPlay);
+    f.Message("DoGameOver", &GameController::DoGameOver);
+    f.Message("DoReplay", &GameController::DoReplay);
+    f.Message("DoRevive", &GameController::DoRevive);
+    f.Message("DoPause", &GameController::DoPause);
+    f.Message("DoReset", &GameController::DoReset);
+    f.Message("SetLastAdvShowTime", &GameController::SetLastAdvShowTime);
+    f.Message<platform::Ref<platform::GameObject>>("DestroyGO", &GameController::DestroyGO)
+        .Needing("an object; nothing is removed");
 }
 
 }  // namespace game

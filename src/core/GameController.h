@@ -1,10 +1,9 @@
 #pragma once
 
-#include <any>
 #include <string>
 
 #include "core/CoreKeys.h"
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -23,8 +22,6 @@ public:
 
     void OnStart() override;
     void OnQuit() override;
-    // Scene bindings by operation name; "DestroyGO" takes a Ref<GameObject>.
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
     void DoPlay();
     void DoGameOver();
@@ -37,9 +34,8 @@ public:
     TutorialState GetTutorialState() const;
     void SetTutorialState(TutorialState tState);
 
-    static void Fields(platform::FieldList<GameController>& f) {
-        f.Add("hasTutorialShown", &GameController::hasTutorialShown);
-    }
+    // Scene bindings by operation name; "DestroyGO" takes a Ref<GameObject>.
+    static void Fields(platform::FieldList<GameController>& f);
 
 private:
     platform::Sequence GameLoadLevel();

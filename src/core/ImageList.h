@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
@@ -19,22 +20,6 @@ void LevelController::OnCreate() {
         settings.SetInt(LEVEL_KEY, 1);
     }
     currentLevel = settings.GetInt(LEVEL_KEY);
-}
-
-void LevelController::OnMessage(const std::string& name, const std::any& argument) {
-    if (name == "SetCurrentLevel") {
-        SetCurrentLevel();
-    } else if (name == "LevelFinished") {
-        LevelFinished();
-    } else if (name == "GameTitle") {
-        if (const auto* title = std::any_cast<std::string>(&argument)) {
-            GameTitle(*title);
-        } else if (const auto* text = std::any_cast<const char*>(&argument)) {
-            GameTitle(*text);
-        } else {
-            platform::Log::Line("LevelController: GameTitle needs a text; the title stays \"" + gameTitletxt + "\"");
-        }
-    }
 }
 
 void LevelController::SpawnLevel() {
@@ -110,6 +95,9 @@ void LevelController::Fields(platform::FieldList<LevelController>& f) {
         .Add("levelSpawnPoint", &LevelController::levelSpawnPoint)
         .Add("EnvironmentCollection", &LevelController::EnvironmentCollection)
         .Add("characterCollection", &LevelController::characterCollection);
+    f.Message("SetCurrentLevel", &LevelController::SetCurrentLevel);
+    f.Message("LevelFinished", &LevelController::LevelFinished);
+    f.Message<std::string>("GameTitle", &LevelController::GameTitle);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -8,7 +7,7 @@
 
 #include "core/CoreKeys.h"
 #include "core/ImageList.h"
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -35,8 +34,6 @@ public:
     platform::Ref<ImageList> characterCollection;
 
     void OnCreate() override;
-    // Scene bindings: "SetCurrentLevel", "LevelFinished", and "GameTitle" with a string.
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
     void SpawnLevel();
     void OnLevelFinish(bool success);
@@ -50,6 +47,7 @@ public:
     // Makes the random level choice past the last level repeatable (automation runs, tests).
     void SeedRandom(uint32_t seed) { random_.seed(seed); }
 
+    // Scene bindings: "SetCurrentLevel", "LevelFinished", and "GameTitle" with a string.
     static void Fields(platform::FieldList<LevelController>& f);
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -1,6 +1,7 @@
 #include "incentives/IncentivePopUp.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -84,13 +85,22 @@ void IncentivePopUp::Cancel(bool isCoinPopUp) {
 
 void IncentivePopUp::Close(Callback isClicked) { StartSequence(Closing(popUpBox, std::move(isClicked))); }
 
-void IncentivePopUp::OnMessage(const std::string& name, const std::any& argument) {
-    if (name == "ButtonAction") {
-        ButtonAction();
-    } else if (name == "Cancel") {
-        const std::string* which = std::any_cast<std::string>(&argument);
-        Cancel(which != nullptr && *which == "coin");
-    }
+void IncentivePopUp::Fields(platform::FieldList<IncentivePopUp>& f) {
+    f.Add("canvas", &IncentivePopUp::canvas)
+        .Add("panel", &IncentivePopUp::panel)
+        .Add("popUpBox", &IncentivePopUp::popUpBox)
+        .Add("coinPopUpBox", &IncentivePopUp::coinPopUpBox)
+        .Add("buttonTextValue", &IncentivePopUp::buttonTextValue)
+        .Add("details", &IncentivePopUp::details)
+        .Add("characterHolder", &IncentivePopUp::characterHolder)
+        .Add("characterImage", &IncentivePopUp::characterImage)
+        .Add("watchAd", &IncentivePopUp::watchAd)
+        .Add("showedCharacter", &IncentivePopUp::showedCharacter)
+        .Add("isOpen", &IncentivePopUp::isOpen);
+    f.Message("ButtonAction", &IncentivePopUp::ButtonAction);
+    f.Message<std::optional<std::string>>("Cancel", [](IncentivePopUp& popup, const std::optional<std::string>& box) {
+        popup.Cancel(box == "coin");
+    });
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/sequence/Sequence.h"
@@ -47,23 +46,10 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
-    // Button bindings: "ButtonAction"; "Cancel" with "coin" for the coin box (anything else: the
-    // message box).
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
-    static void Fields(platform::FieldList<IncentivePopUp>& f) {
-        f.Add("canvas", &IncentivePopUp::canvas)
-            .Add("panel", &IncentivePopUp::panel)
-            .Add("popUpBox", &IncentivePopUp::popUpBox)
-            .Add("coinPopUpBox", &IncentivePopUp::coinPopUpBox)
-            .Add("buttonTextValue", &IncentivePopUp::buttonTextValue)
-            .Add("details", &IncentivePopUp::details)
-            .Add("characterHolder", &IncentivePopUp::characterHolder)
-            .Add("characterImage", &IncentivePopUp::characterImage)
-            .Add("watchAd", &IncentivePopUp::watchAd)
-            .Add("showedCharacter", &IncentivePopUp::showedCharacter)
-            .Add("isOpen", &IncentivePopUp::isOpen);
-    }
+    // Button bindings: "ButtonAction"; "Cancel" with "coin" for the coin box (any other text or
+    // none: the message box).
+    static void Fields(platform::FieldList<IncentivePopUp>& f);
 
 private:
     platform::Sequence Opening(platform::Ref<platform::GameObject> box, platform::Ref<platform::GameObject> other);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "levels/StoryScript.h"
+#include "platform/data/FieldList.h"
 
 namespace game {
 

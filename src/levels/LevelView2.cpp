@@ -5,14 +5,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kHusband = 8;
-constexpr int kGirlfriend = 9;
-constexpr int kWife = 16;
-
-}  // namespace
-
 void LevelView2::Check1() {
     FrameView3Character* view = StoryFrame(1);
     if (view == nullptr) return;

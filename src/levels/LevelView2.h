@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LAYERS.h"
 #include "levels/LevelScript.h"
 
 namespace game {
@@ -9,6 +10,11 @@ namespace game {
 // over (`legal`: every later frame-2 test is a cross, only a replay helps).
 class LevelView2 final : public LevelScript {
 public:
+    // The roles of the level's pieces: the object layers its placed characters and props carry.
+    static constexpr int kHusband = LAYERS::Role(8);
+    static constexpr int kGirlfriend = LAYERS::Role(9);
+    static constexpr int kWife = LAYERS::Role(16);
+
     platform::AssetPath with_wife;
     platform::AssetPath with_girlfriend;
     platform::AssetPath finish_wife;
@@ -23,8 +29,8 @@ public:
     static void Fields(platform::FieldList<LevelView2>& f);
 
 protected:
-    StoryRule Frame1Rule() const override { return StoryRule::Pair(8, 9); }
-    StoryRule Frame2Rule() const override { return StoryRule::Single(1, 16); }
+    StoryRule Frame1Rule() const override { return StoryRule::Pair(kHusband, kGirlfriend); }
+    StoryRule Frame2Rule() const override { return StoryRule::Single(1, kWife); }
     // Both frames show the dinner frame 1 was answered with.
     platform::Sequence Change1() override { return StandardChange1(0.5f, chosen_, chosen_); }
     platform::Sequence Change2() override { return ShowEnding(finish_gf); }

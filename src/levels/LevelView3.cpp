@@ -2,15 +2,13 @@
 
 #include "board/FrameView3Character.h"
 #include "core/Controller.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kThief = 10;
-constexpr int kPolice = 11;
-constexpr int kLightSwitch = 15;
 constexpr float kPictureDelaySeconds = 0.2f;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/PlayerController.h"
+#include "core/LAYERS.h"
 #include "levels/StoryScript.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,6 +14,11 @@ namespace game {
 // the frames' scene objects; the characters standing in them are asked for faces as the story goes.
 class LevelView3 final : public StoryScript {
 public:
+    // The roles of the level's pieces: the object layers its placed characters and props carry.
+    static constexpr int kThief = LAYERS::Role(10);
+    static constexpr int kPolice = LAYERS::Role(11);
+    static constexpr int kLightSwitch = LAYERS::Role(15);
+
     platform::Ref<platform::GameObject> frame1;
     platform::Ref<platform::GameObject> frame2;
     platform::AssetPath theifWithLock;
@@ -41,8 +47,8 @@ private:
     void RequestExpression(int which, PlayerController::EX expression) const;
     const platform::Ref<platform::GameObject>& FrameObject(int which) const { return which == 1 ? frame1 : frame2; }
 
-    static constexpr std::array kRemovals{RemovalRule::MustBe(2, 3, 15), RemovalRule::MustNotBe(2, 2, 15),
-                                          RemovalRule::MustNotBe(1, 1, 15)};
+    static constexpr std::array kRemovals{RemovalRule::MustBe(2, 3, kLightSwitch), RemovalRule::MustNotBe(2, 2, kLightSwitch),
+                                          RemovalRule::MustNotBe(1, 1, kLightSwitch)};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/LAYERS.h"
 #include "levels/LevelScript.h"
 
 namespace game {
@@ -10,6 +11,10 @@ namespace game {
 // ceiling, and the kid ends up hiding under the blanket.
 class LevelView6 final : public LevelScript {
 public:
+    // The roles of the level's pieces: the object layers its placed characters and props carry.
+    static constexpr int kKid = LAYERS::Role(8);
+    static constexpr int kSpider = LAYERS::Role(15);
+
     platform::AssetPath reading;
     platform::AssetPath scared;
     platform::AssetPath finish;
@@ -19,15 +24,15 @@ public:
     static void Fields(platform::FieldList<LevelView6>& f);
 
 protected:
-    StoryRule Frame1Rule() const override { return StoryRule::Single(1, 8); }
-    StoryRule Frame2Rule() const override { return StoryRule::Single(2, 15); }
+    StoryRule Frame1Rule() const override { return StoryRule::Single(1, kKid); }
+    StoryRule Frame2Rule() const override { return StoryRule::Single(2, kSpider); }
     std::span<const RemovalRule> RemovalRules() const override { return kRemovals; }
     platform::Sequence Change1() override { return StandardChange1(0.1f, reading, reading); }
     // The scare, then the kid under the blanket, then the end of the level.
     platform::Sequence Change2() override;
 
 private:
-    static constexpr std::array kRemovals{RemovalRule::MustBe(2, 2, 15)};
+    static constexpr std::array kRemovals{RemovalRule::MustBe(2, 2, kSpider)};
 };
 
 }  // namespace game

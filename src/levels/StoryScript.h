@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/sequence/Sequence.h"

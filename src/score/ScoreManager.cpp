@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/CONSTANT.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
 #include "score/UIGamePlayScore.h"
@@ -26,23 +27,14 @@ int WholeScore(double value) {
 
 void ScoreManager::OnCreate() { Instance.Register(*this); }
 
-void ScoreManager::OnMessage(const std::string& name, const std::any& argument) {
-    if (name == "ResetScore") {
-        ResetScore();
-    } else if (name == "IncreaseScore") {
-        if (const int* s = std::any_cast<int>(&argument))
-            IncreaseScore(*s);
-        else
-            platform::Log::Line("ScoreManager: IncreaseScore needs an int; nothing added");
-    } else if (name == "StopCelebration") {
-        StopCelebration();
-    } else if (name == "ShowBestScoreCelebration") {
-        ShowBestScoreCelebration();
-    } else if (name == "HideBestScoreCelebration") {
-        HideBestScoreCelebration();
-    } else if (name == "SetScoreToGameOverUI") {
-        SetScoreToGameOverUI();
-    }
+void ScoreManager::Fields(platform::FieldList<ScoreManager>& f) {
+    f.Add("rubyParent", &ScoreManager::rubyParent);
+    f.Message("ResetScore", [](ScoreManager&) { ResetScore(); });
+    f.Message<int>("IncreaseScore", [](ScoreManager&, int s) { IncreaseScore(s); }).Needing("an int; nothing added");
+    f.Message("StopCelebration", &ScoreManager::StopCelebration);
+    f.Message("ShowBestScoreCelebration", &ScoreManager::ShowBestScoreCelebration);
+    f.Message("HideBestScoreCelebration", &ScoreManager::HideBestScoreCelebration);
+    f.Message("SetScoreToGameOverUI", &ScoreManager::SetScoreToGameOverUI);
 }
 
 void ScoreManager::ResetScore() { score = 0.0; }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <any>
 #include <functional>
-#include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
@@ -29,8 +27,6 @@ public:
     platform::Ref<platform::GameObject> rubyParent;
 
     void OnCreate() override;
-    // Scene bindings by operation name; "IncreaseScore" takes an int.
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
     // These touch only the score and the stored settings, so they need no instance.
     static void ResetScore();
@@ -47,7 +43,8 @@ public:
     void HideBestScoreCelebration() {}
     void SetScoreToGameOverUI() {}
 
-    static void Fields(platform::FieldList<ScoreManager>& f) { f.Add("rubyParent", &ScoreManager::rubyParent); }
+    // Scene bindings by operation name; "IncreaseScore" takes an int.
+    static void Fields(platform::FieldList<ScoreManager>& f);
 
 private:
     // Nothing starts these two; they are kept for a celebration display.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/data/FieldList.h"
 #include "score/ScoreText.h"
 
 namespace game {
@@ -30,6 +31,13 @@ platform::Text* UIGameOverScore::UpdateBestScore(int score) {
     Write(page->bestScoreText, value);
     Write(page->bestScoreText2, value);
     return page->bestScoreText.Get();
+}
+
+void UIGameOverScore::Fields(platform::FieldList<UIGameOverScore>& f) {
+    f.Add("currentScoreText", &UIGameOverScore::currentScoreText)
+        .Add("currentScoreText2", &UIGameOverScore::currentScoreText2)
+        .Add("bestScoreText", &UIGameOverScore::bestScoreText)
+        .Add("bestScoreText2", &UIGameOverScore::bestScoreText2);
 }
 
 }  // namespace game

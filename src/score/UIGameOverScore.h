@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Ref.h"
@@ -26,12 +26,7 @@ public:
     // Writes "BEST " and the number.
     static platform::Text* UpdateBestScore(int score);
 
-    static void Fields(platform::FieldList<UIGameOverScore>& f) {
-        f.Add("currentScoreText", &UIGameOverScore::currentScoreText)
-            .Add("currentScoreText2", &UIGameOverScore::currentScoreText2)
-            .Add("bestScoreText", &UIGameOverScore::bestScoreText)
-            .Add("bestScoreText2", &UIGameOverScore::bestScoreText2);
-    }
+    static void Fields(platform::FieldList<UIGameOverScore>& f);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/data/FieldList.h"
 #include "score/ScoreText.h"
 
 namespace game {
@@ -20,6 +21,11 @@ platform::Text* UIGamePlayScore::UpdateBestScore(int score) {
     platform::Text* text = page != nullptr ? page->bestScoreText.Get() : nullptr;
     if (text != nullptr) text->text = std::to_string(score);
     return text;
+}
+
+void UIGamePlayScore::Fields(platform::FieldList<UIGamePlayScore>& f) {
+    f.Add("currentScoreText", &UIGamePlayScore::currentScoreText)
+        .Add("bestScoreText", &UIGamePlayScore::bestScoreText);
 }
 
 }  // namespace game

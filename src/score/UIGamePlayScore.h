@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Ref.h"
@@ -23,10 +23,7 @@ public:
     static platform::Text* UpdateCurrentScore(double score);
     static platform::Text* UpdateBestScore(int score);
 
-    static void Fields(platform::FieldList<UIGamePlayScore>& f) {
-        f.Add("currentScoreText", &UIGamePlayScore::currentScoreText)
-            .Add("bestScoreText", &UIGamePlayScore::bestScoreText);
-    }
+    static void Fields(platform::FieldList<UIGamePlayScore>& f);
 };
 
 }  // namespace game

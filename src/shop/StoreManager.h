@@ -25,6 +25,8 @@ public:
     void Remove(Subscription subscription);
     void Raise(const std::string& id, bool success) const;
     int HandlerCount() const { return static_cast<int>(handlers_.size()); }
+    // Drops every handler; tokens handed out stay unused.
+    void Clear() { handlers_.clear(); }
 
 private:
     bool Has(Subscription subscription) const;

@@ -1,5 +1,7 @@
 #include "shop/UIGamePlayCurrency.h"
 
+#include "platform/data/FieldList.h"
+
 #include <string>
 
 namespace game {
@@ -10,6 +12,10 @@ void UIGamePlayCurrency::UpdateCurrency(int balance) {
     UIGamePlayCurrency* counter = Instance.Get();
     if (counter == nullptr || !counter->currencyText) return;
     counter->currencyText->text = std::to_string(balance);
+}
+
+void UIGamePlayCurrency::Fields(platform::FieldList<UIGamePlayCurrency>& f) {
+    f.Add("currencyText", &UIGamePlayCurrency::currencyText);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Ref.h"
@@ -21,9 +21,7 @@ public:
     // Writes `balance` into the registered counter; nothing happens when there is none.
     static void UpdateCurrency(int balance);
 
-    static void Fields(platform::FieldList<UIGamePlayCurrency>& f) {
-        f.Add("currencyText", &UIGamePlayCurrency::currencyText);
-    }
+    static void Fields(platform::FieldList<UIGamePlayCurrency>& f);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "shop/UIPurchasePageCurrency.h"
 
+#include "platform/data/FieldList.h"
+
 #include <string>
 
 namespace game {
@@ -16,6 +18,10 @@ void UIPurchasePageCurrency::NotEnoughCurrency() {
     UIPurchasePageCurrency* counter = Instance.Get();
     if (counter == nullptr || !counter->anim) return;
     counter->anim->SetTrigger("triggerNotEnoughRuby");
+}
+
+void UIPurchasePageCurrency::Fields(platform::FieldList<UIPurchasePageCurrency>& f) {
+    f.Add("currencyText", &UIPurchasePageCurrency::currencyText).Add("anim", &UIPurchasePageCurrency::anim);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/fx/Animator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
@@ -24,9 +24,7 @@ public:
     // Plays the counter's short-balance animation.
     static void NotEnoughCurrency();
 
-    static void Fields(platform::FieldList<UIPurchasePageCurrency>& f) {
-        f.Add("currencyText", &UIPurchasePageCurrency::currencyText).Add("anim", &UIPurchasePageCurrency::anim);
-    }
+    static void Fields(platform::FieldList<UIPurchasePageCurrency>& f);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -107,6 +108,13 @@ void ObjectPool::DestroyObjects() {
         if (copy) scene.Destroy(*copy);
     list.clear();
     count = 0;
+}
+
+void ObjectPool::Fields(platform::FieldList<ObjectPool>& f) {
+    f.Add("prefabs", &ObjectPool::prefabs)
+        .Add("noOfPreloadObjects", &ObjectPool::noOfPreloadObjects)
+        .Add("list", &ObjectPool::list)
+        .Add("autoPreload", &ObjectPool::autoPreload);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -44,12 +44,7 @@ public:
     // Removes every tracked copy from the scene and forgets them all.
     void DestroyObjects();
 
-    static void Fields(platform::FieldList<ObjectPool>& f) {
-        f.Add("prefabs", &ObjectPool::prefabs)
-            .Add("noOfPreloadObjects", &ObjectPool::noOfPreloadObjects)
-            .Add("list", &ObjectPool::list)
-            .Add("autoPreload", &ObjectPool::autoPreload);
-    }
+    static void Fields(platform::FieldList<ObjectPool>& f);
 
 private:
     platform::Ref<platform::GameObject> Create(const platform::TemplateRef& templ);

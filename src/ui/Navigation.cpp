@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "incentives/IncentivePopUp.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/services/Application.h"
@@ -96,6 +97,14 @@ platform::Sequence Navigation::FadeOut() {
     co_await Actions::FadeTo(panel, 0.0f, loadingTime);
     if (canvas) canvas->Object().SetActive(false);
     isLoading = false;
+}
+
+void Navigation::Fields(platform::FieldList<Navigation>& f) {
+    f.Add("canvas", &Navigation::canvas)
+        .Add("panel", &Navigation::panel)
+        .Add("loadingTime", &Navigation::loadingTime)
+        .Add("isLoading", &Navigation::isLoading)
+        .Add("autoHideLoadingPanel", &Navigation::autoHideLoadingPanel);
 }
 
 }  // namespace game

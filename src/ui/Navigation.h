@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Ref.h"
@@ -35,13 +35,7 @@ public:
     void OnUpdate() override;
     void OnSceneLoaded() override;
 
-    static void Fields(platform::FieldList<Navigation>& f) {
-        f.Add("canvas", &Navigation::canvas)
-            .Add("panel", &Navigation::panel)
-            .Add("loadingTime", &Navigation::loadingTime)
-            .Add("isLoading", &Navigation::isLoading)
-            .Add("autoHideLoadingPanel", &Navigation::autoHideLoadingPanel);
-    }
+    static void Fields(platform::FieldList<Navigation>& f);
 
 private:
     platform::Sequence FadeIn(int level);

@@ -1,6 +1,7 @@
 #include "ui/PopUp.h"
 
 #include "audio/SoundManager.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/GameObject.h"
 #include "ui/PopUpMotion.h"
 
@@ -123,9 +124,19 @@ void PopUp::Cancel() {
     Close(isCancelClicked_);
 }
 
-void PopUp::OnMessage(const std::string& name, const std::any& /*argument*/) {
-    if (name == "Submit") Submit();
-    else if (name == "Cancel") Cancel();
+void PopUp::Fields(platform::FieldList<PopUp>& f) {
+    f.Add("canvas", &PopUp::canvas)
+        .Add("panel", &PopUp::panel)
+        .Add("popUpBox", &PopUp::popUpBox)
+        .Add("revivePopUp", &PopUp::revivePopUp)
+        .Add("reviveSliceImage", &PopUp::reviveSliceImage)
+        .Add("submit", &PopUp::submit)
+        .Add("cancel", &PopUp::cancel)
+        .Add("submitTextValue", &PopUp::submitTextValue)
+        .Add("cancelTextValue", &PopUp::cancelTextValue)
+        .Add("details", &PopUp::details);
+    f.Message("Submit", &PopUp::Submit);
+    f.Message("Cancel", &PopUp::Cancel);
 }
 
 }  // namespace game

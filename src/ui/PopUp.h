@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/sequence/Sequence.h"
@@ -45,21 +45,9 @@ public:
     void Cancel();
 
     void OnCreate() override;
-    // Button bindings: "Submit", "Cancel".
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
-    static void Fields(platform::FieldList<PopUp>& f) {
-        f.Add("canvas", &PopUp::canvas)
-            .Add("panel", &PopUp::panel)
-            .Add("popUpBox", &PopUp::popUpBox)
-            .Add("revivePopUp", &PopUp::revivePopUp)
-            .Add("reviveSliceImage", &PopUp::reviveSliceImage)
-            .Add("submit", &PopUp::submit)
-            .Add("cancel", &PopUp::cancel)
-            .Add("submitTextValue", &PopUp::submitTextValue)
-            .Add("cancelTextValue", &PopUp::cancelTextValue)
-            .Add("details", &PopUp::details);
-    }
+    // Button bindings: "Submit", "Cancel".
+    static void Fields(platform::FieldList<PopUp>& f);
 
 private:
     platform::Sequence Opening();

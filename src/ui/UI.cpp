@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -125,6 +126,20 @@ void UI::MakePage(const platform::TemplateRef& templ) {
 platform::Sequence UI::HideLoadingPanel() {
     co_await Actions::FadeTo(iLoadingPanel, 0.0f, kLoadingFadeSeconds);
     if (iLoadingPanel) iLoadingPanel->Object().SetActive(false);
+}
+
+void UI::Fields(platform::FieldList<UI>& f) {
+    f.Add("UICanvas", &UI::UICanvas)
+        .Add("iLoadingPanel", &UI::iLoadingPanel)
+        .Add("menuPrefab", &UI::menuPrefab)
+        .Add("gamePlayPrefab", &UI::gamePlayPrefab)
+        .Add("gameOverPrefab", &UI::gameOverPrefab)
+        .Add("purchasePrefab", &UI::purchasePrefab)
+        .Add("levelSelectionPrefab", &UI::levelSelectionPrefab)
+        .Add("pages", &UI::pages)
+        .Add("previousActivePage", &UI::previousActivePage)
+        .Add("currentActivePage", &UI::currentActivePage)
+        .Add("isLoading", &UI::isLoading);
 }
 
 }  // namespace game

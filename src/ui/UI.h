@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
@@ -43,19 +43,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    static void Fields(platform::FieldList<UI>& f) {
-        f.Add("UICanvas", &UI::UICanvas)
-            .Add("iLoadingPanel", &UI::iLoadingPanel)
-            .Add("menuPrefab", &UI::menuPrefab)
-            .Add("gamePlayPrefab", &UI::gamePlayPrefab)
-            .Add("gameOverPrefab", &UI::gameOverPrefab)
-            .Add("purchasePrefab", &UI::purchasePrefab)
-            .Add("levelSelectionPrefab", &UI::levelSelectionPrefab)
-            .Add("pages", &UI::pages)
-            .Add("previousActivePage", &UI::previousActivePage)
-            .Add("currentActivePage", &UI::currentActivePage)
-            .Add("isLoading", &UI::isLoading);
-    }
+    static void Fields(platform::FieldList<UI>& f);
 
 private:
     platform::Sequence ChangePage(platform::TemplateRef templ, bool isToDestroy, bool isToShowLoadingPanel);

@@ -1,9 +1,5 @@
 #include "ui/UIButton.h"
 
-#include <charconv>
-#include <functional>
-#include <map>
-
 #include "audio/SoundManager.h"
 #include "audio/UISound.h"
 #include "core/CONSTANT.h"
@@ -14,6 +10,7 @@
 #include "incentives/IncentivePopUp.h"
 #include "incentives/IncentiveService.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Application.h"
@@ -46,8 +43,6 @@ void AnnounceCoins(const char* text) {
     else
         platform::Log::Line("UIButton: there is no incentive popup to announce the coins");
 }
-
-const std::string* Text(const std::any& argument) { return std::any_cast<std::string>(&argument); }
 
 }  // namespace
 
@@ -149,57 +144,38 @@ void UIButton::Like() {
     GetEngine().GetApplication().OpenUrl(CONSTANT::FB_PAGE);
 }
 
-void UIButton::OnMessage(const std::string& name, const std::any& argument) {
-    static const std::map<std::string, void (UIButton::*)()> kHandlers = {
-        {"Play", &UIButton::Play},
-        {"Replay", &UIButton::Replay},
-        {"Home", &UIButton::Home},
-        {"Back", &UIButton::Back},
-        {"OpenLevelSelection", &UIButton::OpenLevelSelection},
-        {"PurchasePopUp", &UIButton::PurchasePopUp},
-        {"Settings", &UIButton::Settings},
-        {"CloseSettingsButton", &UIButton::CloseSettingsButton},
-        {"ToggleSound", &UIButton::ToggleSound},
-        {"GiveCoin", &UIButton::GiveCoin},
-        {"FreeGift", &UIButton::FreeGift},
-        {"Hint", &UIButton::Hint},
-        {"Revive", &UIButton::Revive},
-        {"Like", &UIButton::Like},
-        {"PlayButtonSound", &UIButton::PlayButtonSound},
-        {"More", &UIButton::More},
-        {"Rate", &UIButton::Rate},
-        {"Rank", &UIButton::Rank},
-        {"OpenFreeGiftPanel", &UIButton::OpenFreeGiftPanel},
-        {"OpenCharacterGiftPanel", &UIButton::OpenCharacterGiftPanel},
-        {"NextLevel", &UIButton::NextLevel},
-        {"ShowHome", &UIButton::ShowHome},
-    };
-    if (const auto handler = kHandlers.find(name); handler != kHandlers.end()) {
-        (this->*handler->second)();
-        return;
-    }
-    const std::string* text = Text(argument);
-    if (name == "StartLevel") {
-        int number = 0;
-        const int* given = std::any_cast<int>(&argument);
-        if (given != nullptr) {
-            number = *given;
-        } else if (text == nullptr ||
-                   std::from_chars(text->data(), text->data() + text->size(), number).ptr != text->data() + text->size()) {
-            platform::Log::Line("UIButton: StartLevel needs a level number");
-            return;
-        }
-        StartLevel(number);
-    } else if (name == "DeactiveButton" || name == "DisableButton") {
-        platform::GameObject* object = text != nullptr ? GetEngine().GetScene().Find(*text) : nullptr;
-        if (object == nullptr) {
-            platform::Log::Line("UIButton: " + name + " needs the path of an object in the scene");
-            return;
-        }
-        object->SetActive(false);
-    } else if (name == "UnlockItem") {
-        UnlockItem(text != nullptr && *text == "true");
-    }
+void UIButton::Fields(platform::FieldList<UIButton>& f) {
+    f.Message("Play", &UIButton::Play);
+    f.Message("Replay", &UIButton::Replay);
+    f.Message<int>("StartLevel", &UIButton::StartLevel).Needing("a level number").ParsingText();
+    f.Message("Home", &UIButton::Home);
+    f.Message("Back", &UIButton::Back);
+    f.Message("OpenLevelSelection", &UIButton::OpenLevelSelection);
+    f.Message("PurchasePopUp", &UIButton::PurchasePopUp);
+    f.Message("Settings", &UIButton::Settings);
+    f.Message("CloseSettingsButton", &UIButton::CloseSettingsButton);
+    f.Message("ToggleSound", &UIButton::ToggleSound);
+    f.Message("GiveCoin", &UIButton::GiveCoin);
+    f.Message("FreeGift", &UIButton::FreeGift);
+    f.Message("Hint", &UIButton::Hint);
+    f.Message("Revive", &UIButton::Revive);
+    f.Message("Like", &UIButton::Like);
+    f.Message("PlayButtonSound", &UIButton::PlayButtonSound);
+    f.Message("More", &UIButton::More);
+    f.Message("Rate", &UIButton::Rate);
+    f.Message("Rank", &UIButton::Rank);
+    f.Message("OpenFreeGiftPanel", &UIButton::OpenFreeGiftPanel);
+    f.Message("OpenCharacterGiftPanel", &UIButton::OpenCharacterGiftPanel);
+    f.Message("NextLevel", &UIButton::NextLevel);
+    f.Message("ShowHome", &UIButton::ShowHome);
+    f.Message<bool>("UnlockItem", &UIButton::UnlockItem).ParsingText();
+    // The object to switch off comes as its path in the scene.
+    f.Message<platform::GameObject&>("DeactiveButton", &UIButton::DeactiveButton)
+        .Needing("the path of an object in the scene")
+        .ParsingText();
+    f.Message<platform::GameObject&>("DisableButton", &UIButton::DisableButton)
+        .Needing("the path of an object in the scene")
+        .ParsingText();
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <any>
-#include <string>
-
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sequence/Sequence.h"
@@ -42,7 +40,7 @@ public:
     void DeactiveButton(platform::GameObject& object) { object.SetActive(false); }
     void DisableButton(platform::GameObject& object) { object.SetActive(false); }
 
-    void OnMessage(const std::string& name, const std::any& argument) override;
+    static void Fields(platform::FieldList<UIButton>& f);
 
 private:
     static void Click();

@@ -1,5 +1,6 @@
 #include "ui/UIGameInfo.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
@@ -8,8 +9,6 @@ void UIGameInfo::OnCreate() { Instance.Register(*this); }
 
 void UIGameInfo::Hide() { Object().SetActive(false); }
 
-void UIGameInfo::OnMessage(const std::string& name, const std::any&) {
-    if (name == "Hide") Hide();
-}
+void UIGameInfo::Fields(platform::FieldList<UIGameInfo>& f) { f.Message("Hide", &UIGameInfo::Hide); }
 
 }  // namespace game

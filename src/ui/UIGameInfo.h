@@ -1,8 +1,6 @@
 #pragma once
 
-#include <any>
-#include <string>
-
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 
@@ -16,8 +14,9 @@ public:
     void Hide();
 
     void OnCreate() override;
+
     // "Hide" can be bound by name.
-    void OnMessage(const std::string& name, const std::any& argument) override;
+    static void Fields(platform::FieldList<UIGameInfo>& f);
 };
 
 }  // namespace game

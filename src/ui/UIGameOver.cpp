@@ -5,6 +5,7 @@
 #include "core/LevelController.h"
 #include "core/UIController.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
@@ -57,8 +58,12 @@ platform::Sequence UIGameOver::PlayConfetti() {
     confetti->Play();
 }
 
-void UIGameOver::OnMessage(const std::string& name, const std::any& argument) {
-    if (auto done = UIPage::FinishedCallback(name, argument)) done(true);
+void UIGameOver::Fields(platform::FieldList<UIGameOver>& f) {
+    f.Add("nextButton", &UIGameOver::nextButton)
+        .Add("retryButton", &UIGameOver::retryButton)
+        .Add("title", &UIGameOver::title)
+        .Add("image", &UIGameOver::image);
+    f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);
 }
 
 }  // namespace game

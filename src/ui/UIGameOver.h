@@ -1,9 +1,6 @@
 #pragma once
 
-#include <any>
-#include <string>
-
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
@@ -29,15 +26,9 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    // Answers "OnUIDisabling" at once.
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
-    static void Fields(platform::FieldList<UIGameOver>& f) {
-        f.Add("nextButton", &UIGameOver::nextButton)
-            .Add("retryButton", &UIGameOver::retryButton)
-            .Add("title", &UIGameOver::title)
-            .Add("image", &UIGameOver::image);
-    }
+    // Answers "OnUIDisabling" at once.
+    static void Fields(platform::FieldList<UIGameOver>& f);
 
 private:
     platform::Sequence PlayConfetti();

@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/LevelController.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Settings.h"
@@ -50,11 +51,10 @@ void UIGamePlay::GoToGameOver() {
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(sound->button, 0, 0, 1, 1);
 }
 
-void UIGamePlay::OnMessage(const std::string& name, const std::any& argument) {
-    if (auto done = UIPage::FinishedCallback(name, argument))
-        done(true);
-    else if (name == "GoToGameOver")
-        GoToGameOver();
+void UIGamePlay::Fields(platform::FieldList<UIGamePlay>& f) {
+    f.Add("title", &UIGamePlay::title);
+    f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);
+    f.Message("GoToGameOver", &UIGamePlay::GoToGameOver);
 }
 
 }  // namespace game

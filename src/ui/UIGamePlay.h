@@ -1,9 +1,6 @@
 #pragma once
 
-#include <any>
-#include <string>
-
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Ref.h"
@@ -23,10 +20,9 @@ public:
 
     void OnEnable() override;
     void OnStart() override;
-    // Answers "OnUIDisabling" at once, so leaving play is never held up; "GoToGameOver" binds.
-    void OnMessage(const std::string& name, const std::any& argument) override;
 
-    static void Fields(platform::FieldList<UIGamePlay>& f) { f.Add("title", &UIGamePlay::title); }
+    // Answers "OnUIDisabling" at once, so leaving play is never held up; "GoToGameOver" binds.
+    static void Fields(platform::FieldList<UIGamePlay>& f);
 
 private:
     platform::Sequence ShowTitle();

@@ -4,6 +4,7 @@
 #include "audio/UISound.h"
 #include "core/GlobalData.h"
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/Tweens.h"
@@ -82,18 +83,15 @@ void UIMenu::AnimateButton() {
 
 platform::Sequence UIMenu::PulseRest() { co_await platform::Wait(1.0f); }
 
-void UIMenu::OnMessage(const std::string& name, const std::any& argument) {
-    if (auto done = UIPage::FinishedCallback(name, argument)) {
-        done(true);
-    } else if (name == "OpenSettingsButton") {
-        OpenSettingsButton();
-    } else if (name == "CloseSettingsButton") {
-        CloseSettingsButton();
-    } else if (name == "Back") {
-        Back();
-    } else if (name == "AnimateButton") {
-        AnimateButton();
-    }
+void UIMenu::Fields(platform::FieldList<UIMenu>& f) {
+    f.Add("settingsMoreButton", &UIMenu::settingsMoreButton)
+        .Add("settingspanel", &UIMenu::settingspanel)
+        .Add("playButton", &UIMenu::playButton);
+    f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);
+    f.Message("OpenSettingsButton", &UIMenu::OpenSettingsButton);
+    f.Message("CloseSettingsButton", &UIMenu::CloseSettingsButton);
+    f.Message("Back", &UIMenu::Back);
+    f.Message("AnimateButton", &UIMenu::AnimateButton);
 }
 
 }  // namespace game

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <any>
-#include <string>
-
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
@@ -33,15 +30,10 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+
     // Answers "OnUIDisabling" at once; the other operations can be bound by name
     // ("AnimateButton" included, for the page's own animations).
-    void OnMessage(const std::string& name, const std::any& argument) override;
-
-    static void Fields(platform::FieldList<UIMenu>& f) {
-        f.Add("settingsMoreButton", &UIMenu::settingsMoreButton)
-            .Add("settingspanel", &UIMenu::settingspanel)
-            .Add("playButton", &UIMenu::playButton);
-    }
+    static void Fields(platform::FieldList<UIMenu>& f);
 
 private:
     void AnimateButton();

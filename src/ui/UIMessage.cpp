@@ -1,6 +1,7 @@
 #include "ui/UIMessage.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 
 namespace game {
 
@@ -29,6 +30,10 @@ void UIMessage::OnUpdate() {
     }
     isShowing_ = false;
     if (currentMessageOb_) currentMessageOb_->SetActive(false);
+}
+
+void UIMessage::Fields(platform::FieldList<UIMessage>& f) {
+    f.Add("emptyCartWarning", &UIMessage::emptyCartWarning);
 }
 
 }  // namespace game

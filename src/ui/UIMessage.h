@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
@@ -20,7 +20,7 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
 
-    static void Fields(platform::FieldList<UIMessage>& f) { f.Add("emptyCartWarning", &UIMessage::emptyCartWarning); }
+    static void Fields(platform::FieldList<UIMessage>& f);
 
 private:
     float dt_ = 0.0f;

@@ -8,10 +8,8 @@ namespace game {
 
 void UIPage::Hide(Callback isFinished) { Object().SendMessage(kDisablingMessage, std::any(std::move(isFinished))); }
 
-UIPage::Callback UIPage::FinishedCallback(const std::string& name, const std::any& argument) {
-    if (name != kDisablingMessage) return {};
-    if (const Callback* callback = std::any_cast<Callback>(&argument)) return *callback;
-    return {};
+void UIPage::FinishAtOnce(platform::Component& /*page*/, const Callback& isFinished) {
+    if (isFinished) isFinished(true);
 }
 
 // Once, before the page's first frame, so a page may get ready while the manager already knows it.

@@ -22,9 +22,9 @@ public:
     // Tells the page's components that the page is about to go; no receiver is required.
     void Hide(Callback isFinished);
 
-    // For the page components: the callback carried by an "OnUIDisabling" message, or an empty
-    // one for any other message or argument. Answer with `if (auto done = ...) done(true);`.
-    static Callback FinishedCallback(const std::string& name, const std::any& argument);
+    // The "OnUIDisabling" handler of a page that may go at once:
+    // `f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);`
+    static void FinishAtOnce(platform::Component& page, const Callback& isFinished);
 
     void OnStart() override;
 };

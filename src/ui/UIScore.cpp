@@ -1,5 +1,7 @@
 #include "ui/UIScore.h"
 
+#include "platform/data/FieldList.h"
+
 namespace game {
 
 void UIScore::OnUpdate() {
@@ -12,6 +14,11 @@ void UIScore::OnUpdate() {
     x = 0.0f;
     if (count >= 0) x = -static_cast<float>(count + 1) * textSize;
     target->SetLocalPosition({x - xOffset, target->LocalPosition().y, 0.0f});
+}
+
+void UIScore::Fields(platform::FieldList<UIScore>& f) {
+    f.Add("icon", &UIScore::icon).Add("text", &UIScore::text).Add("textSize", &UIScore::textSize)
+        .Add("xOffset", &UIScore::xOffset);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -18,10 +18,7 @@ public:
 
     void OnUpdate() override;
 
-    static void Fields(platform::FieldList<UIScore>& f) {
-        f.Add("icon", &UIScore::icon).Add("text", &UIScore::text).Add("textSize", &UIScore::textSize)
-            .Add("xOffset", &UIScore::xOffset);
-    }
+    static void Fields(platform::FieldList<UIScore>& f);
 
 private:
     float x = 0.0f;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "audio/AudioGameComponents.h"
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
@@ -49,8 +50,7 @@ protected:
         options.assetsDir = assets.Str();
         options.dataDir = data.Str();
         engine = std::make_unique<platform::Engine>(options);
-        game::RegisterAudioGameComponents(engine->Registry());
-        game::RegisterToolkitComponents(engine->Registry());
+        game::RegisterAllComponents(engine->Registry());
         ASSERT_TRUE(engine->Assets().AddTemplate(nlohmann::json::parse(R"({"name": "Pop", "components": [
             {"type": "AudioSource", "clip": "audio/one.wav"}, {"type": "Sound", "source": ""}]})"),
                                                  "Pop.json"));
@@ -88,6 +88,7 @@ protected:
 
     testsupport::TempDir assets{"sound-assets"};
     testsupport::TempDir data{"sound-data"};
+    testsupport::CleanStatics statics;
     std::unique_ptr<platform::Engine> engine;
 };
 

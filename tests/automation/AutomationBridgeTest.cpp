@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "board/FrameView3Character.h"
 #include "board/PointView.h"
 #include "core/Controller.h"
@@ -16,13 +17,14 @@ using platform::GameObject;
 namespace {
 
 TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne) {
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
+    game::RegisterAllComponents(engine.Registry());
     platform::Scene& scene = engine.GetScene();
     GameObject& root = scene.CreateObject("Controller");
     auto& levels = root.AddComponent<game::LevelController>();
     auto& controller = root.AddComponent<game::Controller>();
     controller.levelController = levels.Self<game::LevelController>();
-    game::Controller::self.Clear();
     game::Controller::self.Register(controller);
     root.AddComponent<game::AutomationBridge>();
     const game::AutomationBridge* bridge = game::AutomationBridge::Find(engine);
@@ -84,7 +86,6 @@ TEST(AutomationBridgeTest, DumpsTheRunningLevelsFramesAndKnowsNothingWithoutOne)
     EXPECT_EQ(game::AutomationBridge::Find(engine), nullptr);
     scene.DestroyImmediate(root);
     EXPECT_EQ(game::AutomationBridge::Find(engine), nullptr);
-    game::Controller::self.Clear();
 }
 
 }  // namespace

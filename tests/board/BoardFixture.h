@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "board/BoardComponents.h"
 #include "board/FrameView3Character.h"
 #include "board/ObjectView.h"
@@ -28,21 +29,13 @@
 
 namespace boardtest {
 
-inline void ResetFlags() {
-    game::GlobalData::Picked = false;
-    game::GlobalData::arrowOn = false;
-    game::GlobalData::checkStory = false;
-}
-
 // A small board: a main camera at the origin, the controllers with a character collection
 // ("Boy", "Girl" characters, "Hat" prop), one story frame at (-3, 3) with drop points "1".."3"
 // one unit apart, and tray pieces "Boy" (layer 7) and "Hat" (layer 3) at y = -6.
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest() {
-        ResetFlags();
-        game::RegisterCoreComponents(engine.Registry());
-        game::RegisterBoardComponents(engine.Registry());
+        game::RegisterAllComponents(engine.Registry());
 
         scene.CreateObject("Main Camera").AddComponent<platform::Camera>();
 
@@ -75,10 +68,6 @@ protected:
         boyPiece = &MakePiece("Boy", 7, {-1.0f, -6.0f});
         hatPiece = &MakePiece("Hat", 3, {1.0f, -6.0f});
         engine.RunFrame();  // every OnStart has run
-    }
-    ~BoardTest() override {
-        game::Controller::self.Clear();
-        ResetFlags();
     }
 
     platform::TemplateRef MakeTemplate(const std::string& name, int layer, bool character) {
@@ -152,6 +141,7 @@ protected:
 
     glm::vec2 PointAt(int n) const { return {points[n - 1]->Position().x, points[n - 1]->Position().y}; }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     std::vector<std::unique_ptr<platform::GameObject>> templates;
     platform::Scene& scene = engine.GetScene();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "core/Controller.h"
 #include "core/CoreComponents.h"
 #include "core/ImageList.h"
@@ -20,8 +21,9 @@ using testsupport::HeadlessOptions;
 
 class ControllerTest : public ::testing::Test {
 protected:
-    ControllerTest() { game::RegisterCoreComponents(engine.Registry()); }
-    ~ControllerTest() override { Controller::self.Clear(); }
+    ControllerTest() { game::RegisterAllComponents(engine.Registry()); }
+
+    testsupport::CleanStatics statics;
 
     platform::Engine engine{HeadlessOptions()};
     platform::Scene& scene = engine.GetScene();

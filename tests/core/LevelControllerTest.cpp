@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "core/Controller.h"
 #include "core/CoreComponents.h"
 #include "core/LevelController.h"
@@ -41,7 +42,7 @@ public:
 class LevelControllerTest : public ::testing::Test {
 protected:
     LevelControllerTest() {
-        game::RegisterCoreComponents(engine.Registry());
+        game::RegisterAllComponents(engine.Registry());
         engine.Registry().Register<TitleStandIn>("TitleStandIn");
         // The spawn point sits under a moved, turned parent, and is turned itself.
         GameObject& board = scene.CreateObject("Board");
@@ -52,7 +53,6 @@ protected:
         point.SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
         spawnPoint = point.Self();
     }
-    ~LevelControllerTest() override { Controller::self.Clear(); }
 
     // Templates "Level1".."LevelN", each with a script that registers "Title i" and "art/finish<i>.svg".
     void MakeLevels(int count) {
@@ -94,6 +94,7 @@ protected:
     int Stored() const { return settings.GetInt("LEVELS_KEY"); }
 
     platform::LogCapture log;
+    testsupport::CleanStatics statics;
     platform::Engine engine{HeadlessOptions()};
     platform::Scene& scene = engine.GetScene();
     platform::Settings& settings = engine.GetSettings();
@@ -256,7 +257,7 @@ TEST_F(LevelControllerTest, OutcomeAndBoundOperations) {
     log.Clear();
     controllers->SendMessage("GameTitle", 12);
     EXPECT_EQ(level.gameTitletxt, "Prison Escape");
-    EXPECT_EQ(LogTexts(log), std::vector<std::string>{"LevelController: GameTitle needs a text; the title stays \"Prison Escape\""});
+    EXPECT_EQ(LogTexts(log), std::vector<std::string>{"LevelController: GameTitle needs a text"});
     log.Clear();
     controllers->SendMessage("OnUIEnable");  // meant for others: ignored
     EXPECT_TRUE(log.Entries().empty());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "incentives/IncentivePopUp.h"
 #include "platform/EngineFixture.h"
 #include "platform/input/Input.h"
@@ -23,7 +24,7 @@ using platform::GameObject;
 class IncentivePopUpTest : public ::testing::Test {
 protected:
     IncentivePopUpTest() {
-        IncentivePopUp::Instance.Clear();
+        game::RegisterAllComponents(engine.Registry());
         platform::Scene& scene = engine.GetScene();
         GameObject& host = scene.CreateObject("IncentivePopup");
         host.SetActive(false);
@@ -48,7 +49,6 @@ protected:
         host.SetActive(true);
         engine.RunFrame();
     }
-    ~IncentivePopUpTest() override { IncentivePopUp::Instance.Clear(); }
 
     GameObject& Ui(GameObject& parent, const std::string& name) {
         GameObject& o = engine.GetScene().CreateObject(name, &parent);
@@ -57,6 +57,7 @@ protected:
     }
     bool CanvasOn() const { return canvasObject->ActiveSelf(); }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     IncentivePopUp* popup = nullptr;
     GameObject* canvasObject = nullptr;

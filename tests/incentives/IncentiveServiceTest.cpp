@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "incentives/IncentiveComponents.h"
 #include "incentives/IncentiveService.h"
 #include "platform/EngineFixture.h"
@@ -36,13 +37,12 @@ std::time_t Local(int year, int month, int day, int hour, int minute, int second
 class IncentiveServiceTest : public ::testing::Test {
 protected:
     IncentiveServiceTest() { engine.GetApplication().SetClock([this] { return now; }); }
-    ~IncentiveServiceTest() override { IncentiveService::Instance.Clear(); }
 
     IncentiveService& MakeService() {
-        IncentiveService::Instance.Clear();
         return engine.GetScene().CreateObject("Incentives").AddComponent<IncentiveService>();
     }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     platform::Settings& settings = engine.GetSettings();
     IncentiveService& service = MakeService();
@@ -187,7 +187,7 @@ TEST_F(IncentiveServiceTest, FirstInstanceRegistersAndScenesFindIt) {
     EXPECT_EQ(IncentiveService::Instance.Get(), &service);
 
     platform::ComponentRegistry registry;
-    game::RegisterIncentiveComponents(registry);
+    game::RegisterAllComponents(registry);
     EXPECT_NE(registry.Find("IncentiveService"), nullptr);
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "audio/AudioGameComponents.h"
 #include "audio/SoundManager.h"
 #include "board/BoardComponents.h"
@@ -54,15 +56,8 @@ const std::set<std::string> kStoryLines = {"checking ....", "story matched", "st
 class LevelCatalogueTest : public ::testing::Test {
 protected:
     LevelCatalogueTest() {
-        ResetStatics();
-        game::RegisterCoreComponents(engine.Registry());
-        game::RegisterBoardComponents(engine.Registry());
-        game::RegisterLevelComponents(engine.Registry());
         // The page templates sit in the same folder and are read with the levels.
-        game::RegisterUiGameComponents(engine.Registry());
-        game::RegisterAudioGameComponents(engine.Registry());
-        game::RegisterToolkitComponents(engine.Registry());
-        game::RegisterShopComponents(engine.Registry());
+        game::RegisterAllComponents(engine.Registry());
 
         GameObject& controllers = scene.CreateObject("Controllers");
         auto& registry = controllers.AddComponent<game::Controller>();
@@ -84,16 +79,6 @@ protected:
             *source = audio.Self<platform::AudioSource>();
         }
         engine.RunFrame();
-    }
-    ~LevelCatalogueTest() override { ResetStatics(); }
-
-    static void ResetStatics() {
-        game::GlobalData::checkStory = false;
-        game::GlobalData::Picked = false;
-        game::GlobalData::arrowOn = false;
-        game::SoundManager::isSound = true;
-        game::SoundManager::Instance.Clear();
-        game::Controller::self.Clear();
     }
 
     static platform::Engine::Options Options() {
@@ -160,6 +145,7 @@ protected:
     }
 
     platform::LogCapture log;
+    testsupport::CleanStatics statics;
     platform::Engine engine{Options()};
     platform::Scene& scene = engine.GetScene();
     game::LevelController* levelController = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "board/FrameView3Character.h"
 #include "core/Controller.h"
 #include "core/GlobalData.h"
@@ -18,13 +19,12 @@ namespace {
 class LevelView1Test : public ::testing::Test {
 protected:
     LevelView1Test() {
-        game::GlobalData::checkStory = false;
+        game::RegisterAllComponents(engine.Registry());
         platform::Scene& scene = engine.GetScene();
         GameObject& controllerObject = scene.CreateObject("Controller");
         levels = &controllerObject.AddComponent<game::LevelController>();
         controller = &controllerObject.AddComponent<game::Controller>();
         controller->levelController = levels->Self<game::LevelController>();
-        game::Controller::self.Clear();
         game::Controller::self.Register(*controller);
 
         GameObject& level = scene.CreateObject("Level1");
@@ -38,10 +38,6 @@ protected:
         script->parkGateMatched = {"art/level1/parkGateMatched.svg"};
         script->finish = {"art/level1/finish.svg"};
         level.SetActive(true);
-    }
-    ~LevelView1Test() override {
-        game::Controller::self.Clear();
-        game::GlobalData::checkStory = false;
     }
 
     game::FrameView3Character* MakeFrame(GameObject& level, const std::string& name) {
@@ -73,6 +69,7 @@ protected:
     std::string Indicator(int frame) const { return frames[frame - 1]->image->Sprite().path; }
 
     platform::LogCapture log;
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     game::LevelController* levels = nullptr;
     game::Controller* controller = nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -36,10 +37,14 @@ public:
     void OnUpdate() override { Note("update"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
-    void OnMessage(const std::string& name, const std::any&) override { Note("message:" + name); }
     void OnSceneLoaded() override { Note("loaded"); }
     void OnQuit() override { Note("quit"); }
     void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+
+    // Hears "OnUIEnable" once registered.
+    static void Fields(platform::FieldList<Recorder>& f) {
+        f.Message("OnUIEnable", [](Recorder& r) { r.Note("message:OnUIEnable"); });
+    }
 };
 
 inline Recorder& AddRecorder(platform::GameObject& object, std::vector<std::string>& journal, std::string tag) {

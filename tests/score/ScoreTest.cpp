@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "core/CONSTANT.h"
 #include "platform/EngineFixture.h"
 #include "platform/log/Log.h"
@@ -25,17 +26,7 @@ using game::UIGamePlayScore;
 
 class ScoreTest : public ::testing::Test {
 protected:
-    ScoreTest() { Reset(); }
-    ~ScoreTest() override { Reset(); }
-    static void Reset() {
-        ScoreManager::Instance.Clear();
-        UIGamePlayScore::Instance.Clear();
-        UIGameOverScore::Instance.Clear();
-        game::UIGamePlay::Instance.Clear();
-        ScoreManager::score = 0.0;
-        ScoreManager::isCelebrated = false;
-        ScoreManager::reportToLeaderboard = nullptr;
-    }
+    ScoreTest() { game::RegisterAllComponents(engine.Registry()); }
 
     platform::Text& MakeText(const std::string& name) {
         platform::GameObject& object = engine.GetScene().CreateObject(name);
@@ -51,6 +42,7 @@ protected:
         return page;
     }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     platform::Settings& settings = engine.GetSettings();
 };
@@ -207,7 +199,7 @@ TEST_F(ScoreTest, FirstInstanceRegistersAndScenesFindEveryComponent) {
     EXPECT_EQ(UIGameOverScore::Instance.Get(), &firstOver);
 
     platform::ComponentRegistry registry;
-    game::RegisterScoreComponents(registry);
+    game::RegisterAllComponents(registry);
     struct Case {
         const char* type;
         const char* field;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "platform/EngineFixture.h"
 #include "platform/fx/Animator.h"
 #include "platform/log/Log.h"
@@ -21,13 +22,6 @@ using game::UIPurchasePageCurrency;
 
 class CurrencyDisplayTest : public ::testing::Test {
 protected:
-    CurrencyDisplayTest() { Clear(); }
-    ~CurrencyDisplayTest() override { Clear(); }
-    static void Clear() {
-        UIGamePlayCurrency::Instance.Clear();
-        UIPurchasePageCurrency::Instance.Clear();
-    }
-
     // A coin counter: its text starts as "?".
     template <class Display>
     platform::Text& MakeCounter(const std::string& name) {
@@ -39,6 +33,7 @@ protected:
         return text;
     }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
 };
 

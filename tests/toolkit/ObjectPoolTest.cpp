@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "platform/EngineFixture.h"
 #include "platform/Engine.h"
 #include "platform/data/AssetLibrary.h"
@@ -23,7 +24,7 @@ namespace {
 class ObjectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::RegisterToolkitComponents(engine.Registry());
+        game::RegisterAllComponents(engine.Registry());
         for (const char* name : {"Spark", "Puff"})
             ASSERT_TRUE(engine.Assets().AddTemplate(nlohmann::json{{"name", name}}, std::string(name) + ".json"));
     }
@@ -42,6 +43,7 @@ protected:
         return pool;
     }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "audio/AudioGameComponents.h"
 #include "audio/SoundManager.h"
 #include "audio/UISound.h"
@@ -71,40 +72,20 @@ protected:
     }
     ~GameSceneTest() override {
         engine.reset();
-        ResetStatics();
+        game::ResetAllStatics();
     }
 
     // A fresh engine with empty settings, as on a first install.
     void NewEngine() {
         engine.reset();
-        ResetStatics();
+        game::ResetAllStatics();
         platform::Engine::Options options;
         options.assetsDir = assets.Str();
         engine = std::make_unique<platform::Engine>(options);
-        game::RegisterCoreComponents(engine->Registry());
-        game::RegisterUiGameComponents(engine->Registry());
-        game::RegisterAudioGameComponents(engine->Registry());
-        game::RegisterToolkitComponents(engine->Registry());
-        game::RegisterShopComponents(engine->Registry());
+        game::RegisterAllComponents(engine->Registry());
         engine->Registry().Register<LevelScriptStandIn>("LevelScriptStandIn");
         for (const char* data : {kLevel1, kLevel2, kMenu, kGamePlay, kGameOver, kShop, kSounds})
             EXPECT_TRUE(engine->Assets().AddTemplate(nlohmann::json::parse(data), "t.json"));
-    }
-
-    static void ResetStatics() {
-        game::GlobalData::isInGamePlay = false;
-        game::GlobalData::isGameOver = false;
-        game::SoundManager::isSound = true;
-        game::Controller::self.Clear();
-        game::UI::Instance.Clear();
-        game::SoundManager::Instance.Clear();
-        game::Navigation::Instance.Clear();
-        game::UIMenu::Instance.Clear();
-        game::UIGamePlay::Instance.Clear();
-        game::UIGameOver::Instance.Clear();
-        game::UIGameInfo::Instance.Clear();
-        game::UIGamePlayCurrency::Instance.Clear();
-        game::UIPurchasePageCurrency::Instance.Clear();
     }
 
     platform::TemplateRef Templ(const char* name) const { return engine->Assets().FindTemplate(name); }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/GlobalData.h"
 #include "platform/data/AssetLibrary.h"
@@ -16,19 +17,11 @@ using game::Navigation;
 class NavigationBackTest : public popuptest::PopUpTest {
 protected:
     NavigationBackTest() {
-        Navigation::Instance.Clear();
-        game::UI::Instance.Clear();
-        GlobalData::isInGamePlay = false;
         navigation = &engine.GetScene().CreateObject("Navigation").AddComponent<Navigation>();
         EXPECT_TRUE(engine.Assets().AddTemplate(nlohmann::json::parse(R"({"name": "Shop"})"), "t.json"));
         ui = &engine.GetScene().CreateObject("UIManager").AddComponent<game::UI>();
         ui->purchasePrefab = engine.Assets().FindTemplate("Shop");
         engine.RunFrame();
-    }
-    ~NavigationBackTest() override {
-        GlobalData::isInGamePlay = false;
-        Navigation::Instance.Clear();
-        game::UI::Instance.Clear();
     }
     void ShowPage(const std::string& name) { ui->currentActivePage = engine.GetScene().CreateObject(name).Self(); }
     void BackKey() {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "platform/EngineFixture.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -21,7 +22,7 @@ using game::Navigation;
 class NavigationTest : public ::testing::Test {
 protected:
     NavigationTest() {
-        Navigation::Instance.Clear();
+        game::RegisterAllComponents(engine.Registry());
         platform::GameObject& overlay = engine.GetScene().CreateObject("Overlay");
         overlay.AddComponent<platform::RectTransform>();
         platform::Canvas& canvas = overlay.AddComponent<platform::Canvas>();
@@ -36,7 +37,6 @@ protected:
         navigation->panel = panel->Self<platform::Image>();
         engine.RunFrame();
     }
-    ~NavigationTest() override { Navigation::Instance.Clear(); }
 
     int Loads() const {
         int n = 0;
@@ -46,6 +46,7 @@ protected:
     }
 
     platform::LogCapture log;
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     platform::GameObject* overlayObject = nullptr;
     platform::Image* panel = nullptr;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "platform/EngineFixture.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -23,7 +24,7 @@ using platform::GameObject;
 class PopUpTest : public ::testing::Test {
 protected:
     PopUpTest() {
-        PopUp::Instance.Clear();
+        game::RegisterAllComponents(engine.Registry());
         platform::Scene& scene = engine.GetScene();
         GameObject& host = scene.CreateObject("Popup");
         host.SetActive(false);  // as a scene load does: the fields are set before the popup is created
@@ -51,7 +52,6 @@ protected:
         host.SetActive(true);
         engine.RunFrame();  // created (the canvas goes off) and a frame delta of 1/60 s in force
     }
-    ~PopUpTest() override { PopUp::Instance.Clear(); }
 
     GameObject& Ui(GameObject& parent, const std::string& name) {
         GameObject& o = engine.GetScene().CreateObject(name, &parent);
@@ -67,6 +67,7 @@ protected:
     // Where the popup is when a callback runs.
     std::string Stage() const { return CanvasOn() ? " while up" : " after closing"; }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     PopUp* popup = nullptr;
     platform::Image* backdrop = nullptr;

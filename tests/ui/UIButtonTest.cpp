@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "core/CONSTANT.h"
 #include "core/Controller.h"
 #include "core/GlobalData.h"
@@ -20,15 +21,14 @@ namespace {
 class UIButtonTest : public ::testing::Test {
 protected:
     UIButtonTest() {
-        game::Controller::self.Clear();
-        game::GlobalData::arrowOn = false;
+        game::RegisterAllComponents(engine.Registry());
         handlers = &engine.GetScene().CreateObject("Buttons").AddComponent<game::UIButton>();
         engine.RunFrame();
     }
-    ~UIButtonTest() override { game::GlobalData::arrowOn = false; }
     void Send(const std::string& name, const std::any& argument = {}) { handlers->Object().SendMessage(name, argument); }
     int Stored(const char* key) { return engine.GetSettings().GetInt(key); }
 
+    testsupport::CleanStatics statics;
     platform::LogCapture log;
     platform::Engine engine{testsupport::HeadlessOptions()};
     game::UIButton* handlers = nullptr;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "platform/EngineFixture.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
@@ -40,9 +41,8 @@ public:
     void OnUpdate() override {
         if (heard.empty() || heard.back() != "update") heard.push_back("update");
     }
-    void OnMessage(const std::string& name, const std::any& argument) override {
-        heard.push_back(name);
-        UIPage::Callback done = UIPage::FinishedCallback(name, argument);
+    void AnswerDisabling(const UIPage::Callback& done) {
+        heard.push_back(UIPage::kDisablingMessage);
         if (!done) return;
         switch (answer) {
             case Answer::AtOnce: done(true); break;
@@ -51,7 +51,11 @@ public:
             case Answer::Never: break;
         }
     }
-    static void Fields(platform::FieldList<TestPage>& f) { f.Add("answer", &TestPage::answer); }
+    static void Fields(platform::FieldList<TestPage>& f) {
+        f.Add("answer", &TestPage::answer);
+        f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &TestPage::AnswerDisabling);
+        f.Message(UIPage::kEnableMessage, [](TestPage& page) { page.heard.push_back(UIPage::kEnableMessage); });
+    }
 };
 
 constexpr float kStep = 1.0f / 12.0f;  // one 1/60-s frame of a 0.2-s fade
@@ -60,7 +64,7 @@ constexpr float kStep = 1.0f / 12.0f;  // one 1/60-s frame of a 0.2-s fade
 class PageManagerTest : public ::testing::Test {
 protected:
     PageManagerTest() {
-        game::RegisterUiGameComponents(engine.Registry());
+        game::RegisterAllComponents(engine.Registry());
         engine.Registry().Register<TestPage>("TestPage");
         menu = MakeTemplate("Menu");
         gamePlay = MakeTemplate("GamePlay");
@@ -118,6 +122,7 @@ protected:
         return n;
     }
 
+    testsupport::CleanStatics statics;
     platform::Engine engine{testsupport::HeadlessOptions()};
     platform::Scene& scene = engine.GetScene();
     std::unique_ptr<GameObject> menu, gamePlay, gameOver, purchase;
@@ -399,6 +404,7 @@ TEST_F(PageManagerTest, BoundButtonsSwitchAnObjectOnAndOff) {
 
 TEST(UIPageTest, HideSendsTheCallbackToThePageAndNeedsNoReceiver) {
     platform::Engine engine{testsupport::HeadlessOptions()};
+    engine.Registry().Register<TestPage>("TestPage");
     GameObject& page = engine.GetScene().CreateObject("Page");
     UIPage& marker = page.AddComponent<UIPage>();
     int calls = 0;
@@ -410,15 +416,23 @@ TEST(UIPageTest, HideSendsTheCallbackToThePageAndNeedsNoReceiver) {
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(answering.heard, ElementsAre("OnUIDisabling"));
 
-    // Only an "OnUIDisabling" carrying a callback yields one.
-    EXPECT_FALSE(UIPage::FinishedCallback("OnUIEnable", std::any(UIPage::Callback([](bool) {}))));
-    EXPECT_FALSE(UIPage::FinishedCallback("OnUIDisabling", std::any(3)));
-    EXPECT_FALSE(UIPage::FinishedCallback("OnUIDisabling", std::any()));
+    // Only an "OnUIDisabling" carrying a callback reaches the page's answer; any other argument is
+    // one log line.
+    platform::LogCapture log;
+    page.SendMessage("OnUIEnable", std::any(UIPage::Callback([&calls](bool) { calls += 100; })));
+    EXPECT_THAT(answering.heard, ElementsAre("OnUIDisabling", "OnUIEnable"));
+    for (const std::any& argument : {std::any(3), std::any()}) {
+        log.Clear();
+        page.SendMessage("OnUIDisabling", argument);
+        EXPECT_EQ(log.Entries().size(), 1u);
+    }
+    EXPECT_THAT(answering.heard, ElementsAre("OnUIDisabling", "OnUIEnable"));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(UiGameComponentsTest, ManagerLoadsFromDataWithItsReferencesAndTemplates) {
     platform::Engine engine{testsupport::HeadlessOptions()};
-    game::RegisterUiGameComponents(engine.Registry());
+    game::RegisterAllComponents(engine.Registry());
     engine.Registry().Register<TestPage>("TestPage");
     platform::AssetLibrary& assets = engine.Assets();
     ASSERT_TRUE(assets.AddTemplate(nlohmann::json::parse(R"({"name": "Menu",

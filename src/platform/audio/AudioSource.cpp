@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -182,5 +183,14 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::OnPause(bool paused) { GetEngine().GetAudio().SetApplicationPaused(paused); }
+
+void AudioSource::Fields(FieldList<AudioSource>& f) {
+    f.Add("clip", &AudioSource::clip)
+        .Add("loop", &AudioSource::loop)
+        .Add("volume", &AudioSource::volume)
+        .Add("pitch", &AudioSource::pitch)
+        .Add("playOnAwake", &AudioSource::playOnAwake)
+        .Add("mute", &AudioSource::mute);
+}
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/scene/Component.h"
 
@@ -66,14 +66,7 @@ public:
     void OnDestroy() override;
     void OnPause(bool paused) override;
 
-    static void Fields(FieldList<AudioSource>& f) {
-        f.Add("clip", &AudioSource::clip)
-            .Add("loop", &AudioSource::loop)
-            .Add("volume", &AudioSource::volume)
-            .Add("pitch", &AudioSource::pitch)
-            .Add("playOnAwake", &AudioSource::playOnAwake)
-            .Add("mute", &AudioSource::mute);
-    }
+    static void Fields(FieldList<AudioSource>& f);
 
 private:
     friend class AudioDevice;

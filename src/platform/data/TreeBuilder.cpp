@@ -33,6 +33,13 @@ std::string Label(const std::string& place, const nlohmann::json& data) {
     return place;
 }
 
+// The path of an object inside its file, from the file's root object.
+std::string PathInFile(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* p = object.Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
 bool AllNumbers(const nlohmann::json& value) {
     for (const auto& v : value)
         if (!v.is_number()) return false;
@@ -209,7 +216,38 @@ bool TreeBuilder::LoadFields(FileLoadContext& context) {
             }
         }
     }
+    for (const FieldJob& job : jobs_)
+        if (!CheckBindings(job)) return false;
     jobs_.clear();
+    return true;
+}
+
+// A binding whose message no component of its target handles would do nothing when used; so
+// would one whose argument the handlers cannot take.
+bool TreeBuilder::CheckBindings(const FieldJob& job) {
+    for (const auto& binding : job.type->bindings) {
+        const Component& sender = *job.component;
+        const GameObject* target = binding->Target(sender);
+        const std::string& message = binding->Message(sender);
+        if (target == nullptr || message.empty()) continue;
+        const std::string& argument = binding->Argument(sender);
+        const MessageBase* handler = nullptr;
+        bool fits = false;
+        for (size_t i = 0; i < target->ComponentCount() && !fits; ++i) {
+            const ComponentType* type = engine_.Registry().Find(target->ComponentAt(i));
+            const MessageBase* found = type != nullptr ? type->FindMessage(message) : nullptr;
+            if (found == nullptr) continue;
+            handler = found;
+            fits = found->FitsText(argument);
+        }
+        const std::string where = "the target " + Quoted(PathInFile(*target));
+        if (handler == nullptr)
+            return Fail(job.place, "no component of " + where + " handles the message " + Quoted(message));
+        if (!fits)
+            return Fail(job.place, "the message " + Quoted(message) + " to " + where + " needs " + handler->Needs() +
+                                       (argument.empty() ? ", and no argument is given"
+                                                         : ", not the argument " + Quoted(argument)));
+    }
     return true;
 }
 

@@ -46,6 +46,7 @@ private:
     std::unique_ptr<GameObject> BuildObject(const nlohmann::json& data, const std::string& place);
     bool ApplyObjectKeys(GameObject& object, const nlohmann::json& data, const std::string& place);
     bool BuildComponent(GameObject& object, const nlohmann::json& data, const std::string& place);
+    bool CheckBindings(const FieldJob& job);
     bool Fail(const std::string& place, const std::string& message);
 
     Engine& engine_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 namespace {
@@ -80,8 +82,9 @@ bool FieldTraits<AnimationClip>::Load(AnimationClip& out, const nlohmann::json& 
     return true;
 }
 
-nlohmann::json FieldTraits<AnimationClip>::Save(const AnimationClip& v) {
-    return {{"trigger", v.trigger}, {"duration", v.duration}, {"keys", FieldTraits<std::vector<AnimationKey>>::Save(v.keys)}};
+void FieldTraits<AnimationClip>::Save(const AnimationClip& v, nlohmann::json& out) {
+    out = {{"trigger", v.trigger}, {"duration", v.duration}};
+    FieldTraits<std::vector<AnimationKey>>::Save(v.keys, out["keys"]);
 }
 
 }  // namespace platform

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/fx/AnimationKey.h"
 
 namespace platform {
@@ -35,7 +34,7 @@ struct AnimationClip {
 template <>
 struct FieldTraits<AnimationClip> {
     static bool Load(AnimationClip& out, const nlohmann::json& j, LoadContext& ctx, std::string& error);
-    static nlohmann::json Save(const AnimationClip& v);
+    static void Save(const AnimationClip& v, nlohmann::json& out);
     static AnimationClip Copy(const AnimationClip& v, const CopyMap&) { return v; }
 };
 

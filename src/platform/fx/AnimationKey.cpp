@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 bool FieldTraits<AnimationKey>::Load(AnimationKey& out, const nlohmann::json& j, LoadContext& ctx, std::string& error) {
@@ -33,12 +35,12 @@ bool FieldTraits<AnimationKey>::Load(AnimationKey& out, const nlohmann::json& j,
     return true;
 }
 
-nlohmann::json FieldTraits<AnimationKey>::Save(const AnimationKey& v) {
+void FieldTraits<AnimationKey>::Save(const AnimationKey& v, nlohmann::json& out) {
     nlohmann::json j = {{"time", v.time}};
-    if (v.scale) j["scale"] = FieldTraits<glm::vec3>::Save(*v.scale);
-    if (v.position) j["position"] = FieldTraits<glm::vec3>::Save(*v.position);
+    if (v.scale) FieldTraits<glm::vec3>::Save(*v.scale, j["scale"]);
+    if (v.position) FieldTraits<glm::vec3>::Save(*v.position, j["position"]);
     if (v.alpha) j["alpha"] = *v.alpha;
-    return j;
+    out = std::move(j);
 }
 
 }  // namespace platform

@@ -3,9 +3,8 @@
 #include <optional>
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 
 namespace platform {
 
@@ -24,7 +23,7 @@ struct AnimationKey {
 template <>
 struct FieldTraits<AnimationKey> {
     static bool Load(AnimationKey& out, const nlohmann::json& j, LoadContext& ctx, std::string& error);
-    static nlohmann::json Save(const AnimationKey& v);
+    static void Save(const AnimationKey& v, nlohmann::json& out);
     static AnimationKey Copy(const AnimationKey& v, const CopyMap&) { return v; }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/fx/Animator.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Tintable.h"
 #include "platform/scene/GameObject.h"
@@ -67,6 +68,10 @@ void Animator::OnUpdate() {
         return;
     }
     Apply(running_->Sample(static_cast<float>(elapsed_)));
+}
+
+void Animator::Fields(FieldList<Animator>& f) {
+    f.Add("clips", &Animator::clips).Add("defaultTrigger", &Animator::defaultTrigger);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/fx/AnimationClip.h"
 #include "platform/scene/Component.h"
 
@@ -34,9 +34,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
-    static void Fields(FieldList<Animator>& f) {
-        f.Add("clips", &Animator::clips).Add("defaultTrigger", &Animator::defaultTrigger);
-    }
+    static void Fields(FieldList<Animator>& f);
 
 private:
     // The clip for a trigger, or null after one line per unknown name.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
@@ -134,6 +135,24 @@ void ParticleEmitter::Draw(DrawContext& context) {
         if (p.age > fadeFrom) item.color.a *= static_cast<float>(std::clamp((lifetime - p.age) / (lifetime * kFadeShare), 0.0, 1.0));
         context.list.Add(item);
     }
+}
+
+void ParticleEmitter::Fields(FieldList<ParticleEmitter>& f) {
+    f.Add("burstCount", &ParticleEmitter::burstCount)
+        .Add("lifetime", &ParticleEmitter::lifetime)
+        .Add("speed", &ParticleEmitter::speed)
+        .Add("spreadDegrees", &ParticleEmitter::spreadDegrees)
+        .Add("direction", &ParticleEmitter::direction)
+        .Add("gravity", &ParticleEmitter::gravity)
+        .Add("startColor", &ParticleEmitter::startColor)
+        .Add("size", &ParticleEmitter::size)
+        .Add("sprite", &ParticleEmitter::sprite)
+        .Add("playOnAwake", &ParticleEmitter::playOnAwake)
+        .Add("loop", &ParticleEmitter::loop)
+        .Add("interval", &ParticleEmitter::interval)
+        .Add("seed", &ParticleEmitter::seed)
+        .Add("sortingOrder", &ParticleEmitter::sortingOrder)
+        .Add("overUi", &ParticleEmitter::overUi);
 }
 
 }  // namespace platform

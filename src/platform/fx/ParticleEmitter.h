@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/Color.h"
 #include "platform/render/WorldGraphic.h"
@@ -56,23 +56,7 @@ public:
     void OnUpdate() override;
     void Draw(DrawContext& context) override;
 
-    static void Fields(FieldList<ParticleEmitter>& f) {
-        f.Add("burstCount", &ParticleEmitter::burstCount)
-            .Add("lifetime", &ParticleEmitter::lifetime)
-            .Add("speed", &ParticleEmitter::speed)
-            .Add("spreadDegrees", &ParticleEmitter::spreadDegrees)
-            .Add("direction", &ParticleEmitter::direction)
-            .Add("gravity", &ParticleEmitter::gravity)
-            .Add("startColor", &ParticleEmitter::startColor)
-            .Add("size", &ParticleEmitter::size)
-            .Add("sprite", &ParticleEmitter::sprite)
-            .Add("playOnAwake", &ParticleEmitter::playOnAwake)
-            .Add("loop", &ParticleEmitter::loop)
-            .Add("interval", &ParticleEmitter::interval)
-            .Add("seed", &ParticleEmitter::seed)
-            .Add("sortingOrder", &ParticleEmitter::sortingOrder)
-            .Add("overUi", &ParticleEmitter::overUi);
-    }
+    static void Fields(FieldList<ParticleEmitter>& f);
 
 private:
     struct Particle {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 
@@ -72,5 +73,14 @@ Collider2D::WorldShape CircleCollider2D::GetWorldShape() const {
 }
 
 bool CircleCollider2D::OverlapPoint(const glm::vec2& world) const { return GetWorldShape().Contains(world); }
+
+// `offset` lives in the base class, so its member pointer needs the field type spelled out.
+void BoxCollider2D::Fields(FieldList<BoxCollider2D>& f) {
+    f.Add<glm::vec2>("offset", &BoxCollider2D::offset).Add("size", &BoxCollider2D::size);
+}
+
+void CircleCollider2D::Fields(FieldList<CircleCollider2D>& f) {
+    f.Add<glm::vec2>("offset", &CircleCollider2D::offset).Add("radius", &CircleCollider2D::radius);
+}
 
 }  // namespace platform

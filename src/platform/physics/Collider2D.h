@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -55,10 +55,7 @@ public:
     glm::vec2 size{1.0f, 1.0f};
     bool OverlapPoint(const glm::vec2& world) const override;
     WorldShape GetWorldShape() const override;
-    // `offset` lives in the base class, so its member pointer needs the field type spelled out.
-    static void Fields(FieldList<BoxCollider2D>& f) {
-        f.Add<glm::vec2>("offset", &BoxCollider2D::offset).Add("size", &BoxCollider2D::size);
-    }
+    static void Fields(FieldList<BoxCollider2D>& f);
 };
 
 class CircleCollider2D final : public Collider2D {
@@ -66,9 +63,7 @@ public:
     float radius = 0.5f;
     bool OverlapPoint(const glm::vec2& world) const override;
     WorldShape GetWorldShape() const override;
-    static void Fields(FieldList<CircleCollider2D>& f) {
-        f.Add<glm::vec2>("offset", &CircleCollider2D::offset).Add("radius", &CircleCollider2D::radius);
-    }
+    static void Fields(FieldList<CircleCollider2D>& f);
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -49,6 +50,10 @@ glm::vec2 Camera::WorldToScreen(const glm::vec2& world, const glm::vec2& screenS
     if (ppu == 0.0f) return half;
     const glm::vec2 d = (world - Centre()) * ppu;
     return {half.x + d.x, half.y - d.y};
+}
+
+void Camera::Fields(FieldList<Camera>& f) {
+    f.Add("orthographicSize", &Camera::orthographicSize).Add("isMain", &Camera::isMain);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -24,9 +24,7 @@ public:
     // The camera's world centre in the xy plane.
     glm::vec2 Centre() const;
 
-    static void Fields(FieldList<Camera>& f) {
-        f.Add("orthographicSize", &Camera::orthographicSize).Add("isMain", &Camera::isMain);
-    }
+    static void Fields(FieldList<Camera>& f);
 
 private:
     // Pixels per world unit, or 0 when the size or the screen cannot map (logged once).

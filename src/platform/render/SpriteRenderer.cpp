@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
@@ -63,6 +64,15 @@ void SpriteRenderer::Draw(DrawContext& context) {
     item.color = color;
     item.flipX = flipX != mirrored;
     context.list.Add(item);
+}
+
+void SpriteRenderer::Fields(FieldList<SpriteRenderer>& f) {
+    f.Add("sprite", &SpriteRenderer::sprite)
+        .Add("color", &SpriteRenderer::color)
+        .Add("flipX", &SpriteRenderer::flipX)
+        .Add("sortingOrder", &WorldGraphic::sortingOrder)
+        .Add("overUi", &WorldGraphic::overUi)
+        .Add("size", &SpriteRenderer::size);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/Color.h"
 #include "platform/render/Tintable.h"
@@ -37,14 +37,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-    static void Fields(FieldList<SpriteRenderer>& f) {
-        f.Add("sprite", &SpriteRenderer::sprite)
-            .Add("color", &SpriteRenderer::color)
-            .Add("flipX", &SpriteRenderer::flipX)
-            .Add("sortingOrder", &WorldGraphic::sortingOrder)
-            .Add("overUi", &WorldGraphic::overUi)
-            .Add("size", &SpriteRenderer::size);
-    }
+    static void Fields(FieldList<SpriteRenderer>& f);
 
 private:
     glm::ivec2 lastExact_{0};  // the exact picture size of the previous draw; 0: none yet

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -54,6 +55,14 @@ void WorldText::Draw(DrawContext& context) {
     // White glyphs tinted by the item's colour.
     item.color = color;
     context.list.Add(item);
+}
+
+void WorldText::Fields(FieldList<WorldText>& f) {
+    f.Add("text", &WorldText::text)
+        .Add("fontSize", &WorldText::fontSize)
+        .Add("bold", &WorldText::bold)
+        .Add("color", &WorldText::color)
+        .Add("sortingOrder", &WorldGraphic::sortingOrder);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/render/Color.h"
 #include "platform/render/WorldGraphic.h"
 
@@ -23,13 +23,7 @@ public:
     // The drawn line's size in reference pixels after the last draw; zero when nothing was drawn.
     glm::vec2 ShownSize() const { return shown_; }
 
-    static void Fields(FieldList<WorldText>& f) {
-        f.Add("text", &WorldText::text)
-            .Add("fontSize", &WorldText::fontSize)
-            .Add("bold", &WorldText::bold)
-            .Add("color", &WorldText::color)
-            .Add("sortingOrder", &WorldGraphic::sortingOrder);
-    }
+    static void Fields(FieldList<WorldText>& f);
 
 private:
     void Release();

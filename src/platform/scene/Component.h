@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +37,8 @@ public:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
     virtual void OnSceneLoaded() {}
-    virtual void OnMessage(const std::string& /*name*/, const std::any& /*argument*/) {}
+    // Named messages are not a hook: a component type declares the ones it handles next to its
+    // fields (`f.Message("Name", &Type::Handler)`), and SendMessage calls those handlers.
 
     GameObject& Object() const { return *owner_; }
     Engine& GetEngine() const;

@@ -158,12 +158,15 @@ void GameObject::CreateAndEnable(Component& c) {
     }
 }
 
-void GameObject::SendMessage(const std::string& name, const std::any& argument) {
+bool GameObject::SendMessage(const std::string& name, const std::any& argument) {
     const Ref<GameObject> self = Self();
+    const ComponentRegistry& registry = engine_->Registry();
+    bool handled = false;
     for (size_t i = 0; i < components_.size() && self; ++i) {
         Ref<Component> c = components_[i]->Self();
-        if (c) c->OnMessage(name, argument);
+        if (c && registry.Deliver(*c, name, argument)) handled = true;
     }
+    return handled;
 }
 
 }  // namespace platform

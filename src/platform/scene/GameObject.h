@@ -119,8 +119,9 @@ public:
         return nullptr;
     }
 
-    // Offers the named message to every component of this object.
-    void SendMessage(const std::string& name, const std::any& argument = {});
+    // Offers the named message to every component of this object: each whose registered type
+    // declares a handler of that name gets it. True when at least one such handler was found.
+    bool SendMessage(const std::string& name, const std::any& argument = {});
 
     Ref<GameObject> Self() { return Ref<GameObject>(this, life_); }
     Engine& GetEngine() const { return *engine_; }

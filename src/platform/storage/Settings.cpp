@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 
 namespace platform {

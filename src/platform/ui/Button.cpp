@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -36,10 +37,16 @@ void Button::Click() {
         Log::Line("Button \"" + Object().Name() + "\" has no target for its message \"" + message + "\"");
         return;
     }
-    if (argument.empty())
-        target->SendMessage(message);
-    else
-        target->SendMessage(message, std::any(argument));
+    const bool handled = argument.empty() ? target->SendMessage(message) : target->SendMessage(message, std::any(argument));
+    // Loading refuses such a binding in data; one set up by code says so here.
+    if (!handled && self && target)
+        Log::Line("Button \"" + Object().Name() + "\": nothing on \"" + target->Name() + "\" handles the message \"" +
+                  message + "\"");
+}
+
+void Button::Fields(FieldList<Button>& f) {
+    f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message).Add("argument", &Button::argument);
+    f.Binding(&Button::target, &Button::message, &Button::argument);
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -33,9 +33,7 @@ public:
 
     void OnStart() override;
 
-    static void Fields(FieldList<Button>& f) {
-        f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message).Add("argument", &Button::argument);
-    }
+    static void Fields(FieldList<Button>& f);
 
 private:
     std::vector<std::function<void()>> listeners_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -102,6 +103,10 @@ bool Canvas::BlocksPointer(const glm::vec2& screen) const {
         hit = hit || graphic.HitTest(screen, clip);
     });
     return hit;
+}
+
+void Canvas::Fields(FieldList<Canvas>& f) {
+    f.Add("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/render/WorldGraphic.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -46,7 +46,7 @@ public:
     // An object with a Canvas and no canvas above it: its rectangle is the whole screen.
     static bool IsRootCanvas(const GameObject& object);
 
-    static void Fields(FieldList<Canvas>& f) { f.Add("sortingOrder", &Canvas::sortingOrder); }
+    static void Fields(FieldList<Canvas>& f);
 
 private:
     void Visit(GameObject& object, const std::optional<UiRect>& clip, const GraphicVisitor& visit) const;

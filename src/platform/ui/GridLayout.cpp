@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -66,6 +67,13 @@ void GridLayout::Arrange() {
         // Layout y runs up from the top-left anchor, so rows go down as negative values.
         child.SetAnchoredPosition({left + pivot.x * cellSize.x, -(top + (1.0f - pivot.y) * cellSize.y)});
     }
+}
+
+void GridLayout::Fields(FieldList<GridLayout>& f) {
+    f.Add("cellSize", &GridLayout::cellSize)
+        .Add("spacing", &GridLayout::spacing)
+        .Add("constraintCount", &GridLayout::constraintCount)
+        .Add("padding", &GridLayout::padding);
 }
 
 }  // namespace platform

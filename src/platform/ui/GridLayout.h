@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectOffset.h"
 
@@ -28,12 +28,7 @@ public:
     // The children the grid places.
     int ArrangedChildCount() const;
 
-    static void Fields(FieldList<GridLayout>& f) {
-        f.Add("cellSize", &GridLayout::cellSize)
-            .Add("spacing", &GridLayout::spacing)
-            .Add("constraintCount", &GridLayout::constraintCount)
-            .Add("padding", &GridLayout::padding);
-    }
+    static void Fields(FieldList<GridLayout>& f);
 
 private:
     bool warnedNoRect_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -86,6 +87,16 @@ bool Image::ApplyFill(DrawItem& item) const {
         item.uv = fromEnd ? glm::vec4{0.0f, 0.0f, 1.0f, amount} : glm::vec4{0.0f, 1.0f - amount, 1.0f, 1.0f};
     }
     return true;
+}
+
+void Image::Fields(FieldList<Image>& f) {
+    f.Add("sprite", &Image::sprite)
+        .Add<Color>("color", &Image::color)
+        .Add("fillAmount", &Image::fillAmount)
+        .Add("fillMethod", &Image::fillMethod)
+        .Add("fillOrigin", &Image::fillOrigin)
+        .Add<bool>("raycastTarget", &Image::raycastTarget)
+        .Add("preserveAspect", &Image::preserveAspect);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/ui/Graphic.h"
 
@@ -27,15 +27,7 @@ public:
 
     void DrawUi(DrawList& list, TextureCache& textures, const std::optional<UiRect>& clip) override;
 
-    static void Fields(FieldList<Image>& f) {
-        f.Add("sprite", &Image::sprite)
-            .Add<Color>("color", &Image::color)
-            .Add("fillAmount", &Image::fillAmount)
-            .Add("fillMethod", &Image::fillMethod)
-            .Add("fillOrigin", &Image::fillOrigin)
-            .Add<bool>("raycastTarget", &Image::raycastTarget)
-            .Add("preserveAspect", &Image::preserveAspect);
-    }
+    static void Fields(FieldList<Image>& f);
 
 private:
     // Cuts the item (its rectangle and uv) down to the filled part; false when nothing shows.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 
 namespace platform {
 
@@ -24,7 +22,10 @@ struct FieldTraits<RectOffset> {
         out = {v[0], v[1], v[2], v[3]};
         return true;
     }
-    static nlohmann::json Save(const RectOffset& v) { return {v.left, v.right, v.top, v.bottom}; }
+    static void Save(const RectOffset& v, nlohmann::json& out) {
+        const float values[4] = {v.left, v.right, v.top, v.bottom};
+        fielddetail::SaveFloats(values, 4, out);
+    }
     static RectOffset Copy(const RectOffset& v, const CopyMap&) { return v; }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -77,5 +78,13 @@ UiRect RectTransform::ScreenRect() const {
 }
 
 glm::vec2 RectTransform::ScreenScale() const { return glm::abs(ComputeFrame().scale); }
+
+void RectTransform::Fields(FieldList<RectTransform>& f) {
+    f.Add("anchorMin", &RectTransform::anchorMin_)
+        .Add("anchorMax", &RectTransform::anchorMax_)
+        .Add("anchoredPosition", &RectTransform::anchoredPosition_)
+        .Add("sizeDelta", &RectTransform::sizeDelta_)
+        .Add("pivot", &RectTransform::pivot_);
+}
 
 }  // namespace platform

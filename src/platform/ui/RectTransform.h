@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/UiRect.h"
 
@@ -48,13 +48,7 @@ public:
     // Reference pixels per pixel of this element: the product of the local scales up the chain.
     glm::vec2 ScreenScale() const;
 
-    static void Fields(FieldList<RectTransform>& f) {
-        f.Add("anchorMin", &RectTransform::anchorMin_)
-            .Add("anchorMax", &RectTransform::anchorMax_)
-            .Add("anchoredPosition", &RectTransform::anchoredPosition_)
-            .Add("sizeDelta", &RectTransform::sizeDelta_)
-            .Add("pivot", &RectTransform::pivot_);
-    }
+    static void Fields(FieldList<RectTransform>& f);
 
 private:
     // How this element's own coordinates (y up, pivot at the origin) land on the screen (y up,

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollView.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +40,10 @@ void ScrollView::Notify(const std::function<void()>& callback, const char* messa
         call();
     }
     if (self) Object().SendMessage(message);
+}
+
+void ScrollView::Fields(FieldList<ScrollView>& f) {
+    f.Add("content", &ScrollView::content).Add("horizontal", &ScrollView::horizontal).Add("vertical", &ScrollView::vertical);
 }
 
 }  // namespace platform

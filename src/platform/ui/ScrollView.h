@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
@@ -37,9 +37,7 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
-    static void Fields(FieldList<ScrollView>& f) {
-        f.Add("content", &ScrollView::content).Add("horizontal", &ScrollView::horizontal).Add("vertical", &ScrollView::vertical);
-    }
+    static void Fields(FieldList<ScrollView>& f);
 
 private:
     void Notify(const std::function<void()>& callback, const char* message);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -156,6 +157,16 @@ void Text::DrawUi(DrawList& list, TextureCache& textures, const std::optional<Ui
     item.size = blockSize_ * scale;
     item.color = color;
     if (ApplyClip(item, clip)) list.Add(item);
+}
+
+void Text::Fields(FieldList<Text>& f) {
+    f.Add("text", &Text::text)
+        .Add("fontSize", &Text::fontSize)
+        .Add<Color>("color", &Text::color)
+        .Add("alignment", &Text::alignment)
+        .Add("bold", &Text::bold)
+        .Add("wrap", &Text::wrap)
+        .Add<bool>("raycastTarget", &Text::raycastTarget);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
@@ -54,15 +54,7 @@ public:
     // The picture of the last draw (0 before the first, or when nothing shows).
     TextureId Texture() const { return texture_; }
 
-    static void Fields(FieldList<Text>& f) {
-        f.Add("text", &Text::text)
-            .Add("fontSize", &Text::fontSize)
-            .Add<Color>("color", &Text::color)
-            .Add("alignment", &Text::alignment)
-            .Add("bold", &Text::bold)
-            .Add("wrap", &Text::wrap)
-            .Add<bool>("raycastTarget", &Text::raycastTarget);
-    }
+    static void Fields(FieldList<Text>& f);
 
 private:
     struct Key {

@@ -1,5 +1,6 @@
 #include "platform/ui/VerticalSizeFitter.h"
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/GridLayout.h"
@@ -34,6 +35,10 @@ void VerticalSizeFitter::Fit() {
         return;
     }
     rect->SetHeight(PreferredHeight());
+}
+
+void VerticalSizeFitter::Fields(FieldList<VerticalSizeFitter>& f) {
+    f.Add("spacing", &VerticalSizeFitter::spacing);
 }
 
 }  // namespace platform

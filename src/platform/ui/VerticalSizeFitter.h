@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ public:
     // The height it would set.
     float PreferredHeight() const;
 
-    static void Fields(FieldList<VerticalSizeFitter>& f) { f.Add("spacing", &VerticalSizeFitter::spacing); }
+    static void Fields(FieldList<VerticalSizeFitter>& f);
 
 private:
     bool warnedNoRect_ = false;

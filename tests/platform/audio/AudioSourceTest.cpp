@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "AudioFixture.h"
 #include "platform/audio/AudioDevice.h"

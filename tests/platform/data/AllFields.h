@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "Marker.h"
-#include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"

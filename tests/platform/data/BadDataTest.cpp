@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "LoaderFixture.h"
 #include "platform/log/Log.h"
@@ -41,6 +42,10 @@ const BadFile kBadFiles[] = {
      "this one is left out",
      "Boy"},
     // The file it names does exist, one folder up: only the way there is wrong.
+    // A button bound to a message that nothing on its target handles.
+    {"unhandled_message", "menu",
+     "assets/scenes/menu.json: objects[1] \"Rope\" > components[0] \"Button\": no component of the target "
+     "\"Tower/Bell\" handles the message \"Rnig\""},
     {"escaping_path", nullptr,
      "assets/templates/Note.json: root \"Note\" > components[0] \"AllFields\": field \"text\": "
      "the asset path \"../../good/texts/intro.txt\" leads outside assets/"},
@@ -114,6 +119,24 @@ const BadObject kBadObjects[] = {
      "inline.json: root \"A\" > components[0] \"Marker\": \"enabled\": expected true or false, found \"no\""},
     {"ListElement", R"({"name": "A", "components": [{"type": "AllFields", "steps": [1, "x"]}]})",
      "inline.json: root \"A\" > components[0] \"AllFields\": field \"steps\": [1]: expected a number, found \"x\""},
+    {"BindingToAnObjectWithoutHandlers",
+     R"({"name": "A", "components": [{"type": "Marker"}, {"type": "Button", "target": "", "message": "Ring"}]})",
+     "inline.json: root \"A\" > components[1] \"Button\": no component of the target \"A\" handles the message "
+     "\"Ring\""},
+    {"BindingArgumentThatIsNoNumber",
+     R"({"name": "A", "components": [{"type": "Bell"}], "children": [{"name": "B", "components": [
+         {"type": "Button", "target": "", "message": "RingTimes", "argument": "three"}]}]})",
+     "inline.json: root \"A\" > children[0] \"B\" > components[0] \"Button\": the message \"RingTimes\" to the "
+     "target \"A\" needs a whole number, not the argument \"three\""},
+    {"BindingWithoutTheArgument",
+     R"({"name": "A", "components": [{"type": "Bell"}, {"type": "Button", "target": "", "message": "RingTimes"}]})",
+     "inline.json: root \"A\" > components[1] \"Button\": the message \"RingTimes\" to the target \"A\" needs a "
+     "whole number, and no argument is given"},
+    // "Peal" takes its number from code; a button's text never reaches it.
+    {"BindingTextToACodeOnlyNumber",
+     R"({"name": "A", "components": [{"type": "Bell"}, {"type": "Button", "target": "", "message": "Peal", "argument": "3"}]})",
+     "inline.json: root \"A\" > components[1] \"Button\": the message \"Peal\" to the target \"A\" needs a "
+     "whole number, not the argument \"3\""},
     {"ComponentRefWithoutComponent", R"({"name": "A", "components": [{"type": "AllFields", "marker": ""}]})",
      "inline.json: root \"A\" > components[0] \"AllFields\": field \"marker\": the object \"\" has no component "
      "of the needed type"},

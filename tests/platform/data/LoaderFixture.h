@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AllFields.h"
+#include "Bell.h"
 #include "Marker.h"
 #include "platform/Engine.h"
 #include "platform/data/AssetLibrary.h"
@@ -21,6 +22,7 @@ inline std::unique_ptr<platform::Engine> MakeEngine(const std::string& fixture) 
     auto engine = std::make_unique<platform::Engine>(options);
     engine->Registry().Register<AllFields>("AllFields");
     engine->Registry().Register<Marker>("Marker");
+    engine->Registry().Register<Bell>("Bell");
     return engine;
 }
 

@@ -174,6 +174,7 @@ TEST_F(LifecycleTest, HooksCanRemoveTheirOwnObjectSafely) {
 }
 
 TEST_F(LifecycleTest, MessagesReachEveryComponentOfTheObjectOnly) {
+    engine.Registry().Register<Recorder>("Recorder");
     GameObject& a = scene.CreateObject("a");
     GameObject& b = scene.CreateObject("b", &a);
     AddRecorder(a, journal, "a1");

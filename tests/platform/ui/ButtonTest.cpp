@@ -25,9 +25,10 @@ namespace {
 class MessageRecorder : public Component {
 public:
     std::vector<std::string>* journal = nullptr;
-    void OnMessage(const std::string& name, const std::any& argument) override {
-        const std::string* text = std::any_cast<std::string>(&argument);
-        journal->push_back("message " + name + (text != nullptr ? " " + *text : ""));
+    static void Fields(platform::FieldList<MessageRecorder>& f) {
+        f.Message<std::optional<std::string>>("OnPlay", [](MessageRecorder& r, const std::optional<std::string>& text) {
+            r.journal->push_back("message OnPlay" + (text ? " " + *text : ""));
+        });
     }
 };
 
@@ -44,6 +45,7 @@ const glm::vec2 kBesideButton{400.0f, 150.0f};
 // everything a click does goes into the journal.
 struct ButtonScene {
     ButtonScene() {
+        engine.Registry().Register<MessageRecorder>("MessageRecorder");
         GameObject& canvas = uitest::MakeCanvas(engine, "canvas");
         object = &uitest::Place(engine, "Play", canvas, {100, 100}, {200, 100});
         object->AddComponent<platform::Image>();
@@ -259,6 +261,13 @@ TEST(ButtonClick, BindingMistakesAreReported) {
     s.Tap(kOnButton);
     EXPECT_THAT(s.journal, ElementsAre("onClick", "listener"));
     EXPECT_TRUE(log.Contains("Button \"Play\" has no target for its message \"OnPlay\""));
+
+    // A target set by code that nothing on handles the message: the click says so.
+    s.journal.clear();
+    s.button->target = s.engine.GetScene().CreateObject("Deaf").Self();
+    s.Tap(kOnButton);
+    EXPECT_THAT(s.journal, ElementsAre("onClick", "listener"));
+    EXPECT_TRUE(log.Contains("Button \"Play\": nothing on \"Deaf\" handles the message \"OnPlay\""));
 }
 
 }  // namespace

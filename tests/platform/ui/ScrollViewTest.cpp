@@ -24,7 +24,10 @@ namespace {
 class Journal : public platform::Component {
 public:
     std::vector<std::string>* lines = nullptr;
-    void OnMessage(const std::string& name, const std::any&) override { lines->push_back("message " + name); }
+    static void Fields(platform::FieldList<Journal>& f) {
+        for (const char* name : {"OnBeginDrag", "OnEndDrag"})
+            f.Message(name, [name](Journal& j) { j.lines->push_back(std::string("message ") + name); });
+    }
 };
 
 // A view at x 100..500, y 500..800 over a tall content: a button row at its top (y 500..600) and a
@@ -32,6 +35,7 @@ public:
 class ScrollViewTest : public uitest::UiTest {
 protected:
     void SetUp() override {
+        engine.Registry().Register<Journal>("Journal");
         GameObject& canvas = MakeCanvas("canvas");
         GameObject& viewObject = Place("view", canvas, {100, 500}, {400, 300});
         viewObject.AddComponent<platform::Image>().color = {0.5f, 0.5f, 0.5f, 1.0f};

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "UiFixture.h"
 #include "platform/TempDir.h"
@@ -24,7 +25,9 @@ namespace {
 class Handler : public platform::Component {
 public:
     std::vector<std::string> heard;
-    void OnMessage(const std::string& name, const std::any&) override { heard.push_back(name); }
+    static void Fields(platform::FieldList<Handler>& f) {
+        f.Message("OnPlay", [](Handler& h) { h.heard.push_back("OnPlay"); });
+    }
 };
 
 constexpr const char* kMenuScene = R"({"objects": [

@@ -1,0 +1,89 @@
+#include "core/GameComponents.h"
+
+#include "audio/AudioGameComponents.h"
+#include "audio/SoundManager.h"
+#include "audio/UISound.h"
+#include "board/BoardComponents.h"
+#include "core/CONSTANT.h"
+#include "core/Controller.h"
+#include "core/CoreComponents.h"
+#include "core/GlobalData.h"
+#include "incentives/IncentiveComponents.h"
+#include "incentives/IncentivePopUp.h"
+#include "incentives/IncentiveService.h"
+#include "levels/LevelComponents.h"
+#include "score/ScoreComponents.h"
+#include "score/ScoreManager.h"
+#include "score/UIGameOverScore.h"
+#include "score/UIGamePlayScore.h"
+#include "shop/ShopComponents.h"
+#include "shop/StoreManager.h"
+#include "shop/UIGamePlayCurrency.h"
+#include "shop/UIPurchasePageCurrency.h"
+#include "toolkit/ToolkitComponents.h"
+#include "ui/Navigation.h"
+#include "ui/PopUp.h"
+#include "ui/UI.h"
+#include "ui/UIGameInfo.h"
+#include "ui/UIGameOver.h"
+#include "ui/UIGamePlay.h"
+#include "ui/UIMenu.h"
+#include "ui/UIMessage.h"
+#include "ui/UiGameComponents.h"
+
+namespace game {
+
+void RegisterAllComponents(platform::ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterToolkitComponents(registry);
+    RegisterAudioGameComponents(registry);
+    RegisterUiGameComponents(registry);
+    RegisterBoardComponents(registry);
+    RegisterLevelComponents(registry);
+    RegisterShopComponents(registry);
+    RegisterScoreComponents(registry);
+    RegisterIncentiveComponents(registry);
+}
+
+void ResetAllStatics() {
+    GlobalData::isInGamePlay = false;
+    GlobalData::isGameOver = false;
+    GlobalData::isInPause = false;
+    GlobalData::isInPurchasePage = false;
+    GlobalData::Picked = false;
+    GlobalData::PlayersLive = false;
+    GlobalData::arrowOn = false;
+    GlobalData::checkStory = false;
+
+    Controller::self.Clear();
+    UI::Instance.Clear();
+    Navigation::Instance.Clear();
+    PopUp::Instance.Clear();
+    UIMessage::Instance.Clear();
+    UIMenu::Instance.Clear();
+    UIGamePlay::Instance.Clear();
+    UIGameOver::Instance.Clear();
+    UIGameInfo::Instance.Clear();
+    SoundManager::Instance.Clear();
+    UISound::Instance.Clear();
+    ScoreManager::Instance.Clear();
+    UIGamePlayScore::Instance.Clear();
+    UIGameOverScore::Instance.Clear();
+    UIGamePlayCurrency::Instance.Clear();
+    UIPurchasePageCurrency::Instance.Clear();
+    IncentiveService::Instance.Clear();
+    IncentivePopUp::Instance.Clear();
+
+    SoundManager::isSound = true;
+    ScoreManager::score = 0.0;
+    ScoreManager::isCelebrated = false;
+    ScoreManager::reportToLeaderboard = nullptr;
+    StoreManager::OnPurchaseComplete.Clear();
+
+    CONSTANT::LEADERBOARD_ID.clear();
+    CONSTANT::FB_PAGE.clear();
+    CONSTANT::RATE_URL.clear();
+    CONSTANT::MORE.clear();
+}
+
+}  // namespace game

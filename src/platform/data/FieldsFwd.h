@@ -1,0 +1,11 @@
+#pragma once
+
+// What a component header needs to declare `static void Fields(FieldList<T>& f);`. The .cpp that
+// fills the list includes platform/data/FieldList.h.
+
+namespace platform {
+
+template <class C>
+class FieldList;
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "core/GameComponents.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "audio/SoundManager.h"
+#include "core/CONSTANT.h"
+#include "core/Controller.h"
+#include "core/GlobalData.h"
+#include "platform/EngineFixture.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Settings.h"
+#include "score/ScoreManager.h"
+#include "shop/StoreManager.h"
+#include "ui/Navigation.h"
+#include "ui/PopUp.h"
+#include "ui/UI.h"
+
+namespace {
+
+// One static of the game: how a scene leaves it, and whether it is back at its start value.
+struct Static {
+    const char* name;
+    std::function<void()> dirty;
+    std::function<bool()> fresh;
+};
+
+TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsStart) {
+    platform::Engine engine{testsupport::HeadlessOptions()};
+    game::RegisterAllComponents(engine.Registry());
+    platform::Scene& scene = engine.GetScene();
+    const std::vector<Static> statics = {
+        {"isInGamePlay", [] { game::GlobalData::isInGamePlay = true; }, [] { return !game::GlobalData::isInGamePlay; }},
+        {"isGameOver", [] { game::GlobalData::isGameOver = true; }, [] { return !game::GlobalData::isGameOver; }},
+        {"isInPause", [] { game::GlobalData::isInPause = true; }, [] { return !game::GlobalData::isInPause; }},
+        {"isInPurchasePage", [] { game::GlobalData::isInPurchasePage = true; },
+         [] { return !game::GlobalData::isInPurchasePage; }},
+        {"Picked", [] { game::GlobalData::Picked = true; }, [] { return !game::GlobalData::Picked; }},
+        {"PlayersLive", [] { game::GlobalData::PlayersLive = true; }, [] { return !game::GlobalData::PlayersLive; }},
+        {"arrowOn", [] { game::GlobalData::arrowOn = true; }, [] { return !game::GlobalData::arrowOn; }},
+        {"checkStory", [] { game::GlobalData::checkStory = true; }, [] { return !game::GlobalData::checkStory; }},
+        // The sound manager below reads the switch from the stored settings when it is created.
+        {"sound switch", [&engine] { engine.GetSettings().SetInt("isSound", 1); },
+         [] { return game::SoundManager::isSound; }},
+        {"score", [] { game::ScoreManager::score = 40.0; }, [] { return game::ScoreManager::score == 0.0; }},
+        {"celebrated", [] { game::ScoreManager::isCelebrated = true; }, [] { return !game::ScoreManager::isCelebrated; }},
+        {"leaderboard", [] { game::ScoreManager::reportToLeaderboard = [](int) {}; },
+         [] { return !game::ScoreManager::reportToLeaderboard; }},
+        {"purchase handlers", [] { game::StoreManager::OnPurchaseComplete.Add([](const std::string&, bool) {}); },
+         [] { return game::StoreManager::OnPurchaseComplete.HandlerCount() == 0; }},
+        {"build settings", [] { game::CONSTANT::FB_PAGE = "https://pages.example"; },
+         [] { return game::CONSTANT::FB_PAGE.empty(); }},
+        {"Controller", [&scene] { scene.CreateObject("Controllers").AddComponent<game::Controller>(); },
+         [] { return !game::Controller::self; }},
+        {"UI", [&scene] { scene.CreateObject("UI").AddComponent<game::UI>(); }, [] { return !game::UI::Instance; }},
+        {"Navigation", [&scene] { scene.CreateObject("Navigation").AddComponent<game::Navigation>(); },
+         [] { return !game::Navigation::Instance; }},
+        {"PopUp", [&scene] { scene.CreateObject("Popup").AddComponent<game::PopUp>(); },
+         [] { return !game::PopUp::Instance; }},
+        {"SoundManager", [&scene] { scene.CreateObject("Sound").AddComponent<game::SoundManager>(); },
+         [] { return !game::SoundManager::Instance; }},
+    };
+    game::ResetAllStatics();
+    for (const Static& s : statics) s.dirty();
+    engine.RunFrame();  // the managers register as they are created
+    for (const Static& s : statics) EXPECT_FALSE(s.fresh()) << s.name << " was not changed by the scene";
+
+    game::ResetAllStatics();
+    for (const Static& s : statics) EXPECT_TRUE(s.fresh()) << s.name;
+}
+
+}  // namespace
