@@ -157,8 +157,8 @@ int main(int argc, char** argv) {
 
     platform::Engine engine(options);
     game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
-    platform::RegisterSmokeComponents(engine.Registry());
-    platform::RegisterDemoComponents(engine.Registry());
+    examples::RegisterSmokeComponents(engine.Registry());
+    examples::RegisterDemoComponents(engine.Registry());
     game::RegisterAllComponents(engine.Registry());
     engine.GetApplication().SetPlatform(runtimePlatform);
     engine.SetTargetFrameRate(static_cast<int>(fps));

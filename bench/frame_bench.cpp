@@ -37,7 +37,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         platform::GameObject& o = scene.CreateObject("spinner" + std::to_string(i));
         o.SetLocalPosition({static_cast<float>(i % 25), static_cast<float>(i / 25), 0.0f});
-        o.AddComponent<platform::Spinner>().degreesPerSecond = static_cast<float>(i);
+        o.AddComponent<examples::Spinner>().degreesPerSecond = static_cast<float>(i);
     }
     platform::GameObject& hosts = scene.CreateObject("hosts");
     for (int i = 0; i < 25; ++i) {

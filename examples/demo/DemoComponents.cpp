@@ -5,12 +5,12 @@
 #include "demo/DemoPad.h"
 #include "demo/DemoSoundButton.h"
 
-namespace platform {
+namespace examples {
 
-void RegisterDemoComponents(ComponentRegistry& registry) {
+void RegisterDemoComponents(platform::ComponentRegistry& registry) {
     registry.Register<DemoDragger>("DemoDragger");
     registry.Register<DemoPad>("DemoPad");
     registry.Register<DemoSoundButton>("DemoSoundButton");
 }
 
-}  // namespace platform
+}  // namespace examples

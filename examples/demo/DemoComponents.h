@@ -1,10 +1,12 @@
 #pragma once
 
 namespace platform {
-
 class ComponentRegistry;
+}
+
+namespace examples {
 
 // The components of the demo scene.
-void RegisterDemoComponents(ComponentRegistry& registry);
+void RegisterDemoComponents(platform::ComponentRegistry& registry);
 
-}  // namespace platform
+}  // namespace examples

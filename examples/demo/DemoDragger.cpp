@@ -3,10 +3,10 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 
-namespace platform {
+namespace examples {
 
 void DemoDragger::OnPointerDown() {
-    Engine& engine = GetEngine();
+    platform::Engine& engine = GetEngine();
     dragging_ = true;
     // Where the finger went down, not where it is now: a press and a move may share one frame.
     grab_ = engine.ScreenToWorld(engine.GetInput().PointerPressPosition()) - glm::vec2(Object().Position());
@@ -16,9 +16,9 @@ void DemoDragger::OnPointerUp() { dragging_ = false; }
 
 void DemoDragger::OnUpdate() {
     if (!dragging_) return;
-    Engine& engine = GetEngine();
+    platform::Engine& engine = GetEngine();
     const glm::vec2 world = engine.ScreenToWorld(engine.GetInput().PointerPosition()) - grab_;
     Object().SetPosition({world.x, world.y, Object().Position().z});
 }
 
-}  // namespace platform
+}  // namespace examples

@@ -4,10 +4,10 @@
 
 #include "platform/scene/Component.h"
 
-namespace platform {
+namespace examples {
 
 // Lets the player drag its object around with the pointer (the object needs a collider).
-class DemoDragger final : public Component {
+class DemoDragger final : public platform::Component {
 public:
     void OnPointerDown() override;
     void OnPointerUp() override;
@@ -19,4 +19,4 @@ private:
     glm::vec2 grab_{0.0f};  // pointer offset from the object's centre, in world units
 };
 
-}  // namespace platform
+}  // namespace examples

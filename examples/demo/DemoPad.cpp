@@ -5,28 +5,28 @@
 #include "platform/render/Tintable.h"
 #include "platform/scene/GameObject.h"
 
-namespace platform {
+namespace examples {
 
 void DemoPad::OnStart() { Paint(); }
 
-void DemoPad::OnTriggerBegin(GameObject&) {
-    if (touching_++ == 0) Log::Line("pad lit");
+void DemoPad::OnTriggerBegin(platform::GameObject&) {
+    if (touching_++ == 0) platform::Log::Line("pad lit");
     Paint();
 }
 
-void DemoPad::OnTriggerEnd(GameObject&) {
-    if (touching_ > 0 && --touching_ == 0) Log::Line("pad dark");
+void DemoPad::OnTriggerEnd(platform::GameObject&) {
+    if (touching_ > 0 && --touching_ == 0) platform::Log::Line("pad dark");
     Paint();
 }
 
 void DemoPad::Paint() {
-    GameObject& o = Object();
+    platform::GameObject& o = Object();
     for (size_t i = 0; i < o.ComponentCount(); ++i)
-        if (auto* tint = dynamic_cast<Tintable*>(&o.ComponentAt(i))) tint->SetColor(Lit() ? litColor : idleColor);
+        if (auto* tint = dynamic_cast<platform::Tintable*>(&o.ComponentAt(i))) tint->SetColor(Lit() ? litColor : idleColor);
 }
 
-void DemoPad::Fields(FieldList<DemoPad>& f) {
+void DemoPad::Fields(platform::FieldList<DemoPad>& f) {
     f.Add("idleColor", &DemoPad::idleColor).Add("litColor", &DemoPad::litColor);
 }
 
-}  // namespace platform
+}  // namespace examples

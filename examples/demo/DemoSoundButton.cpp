@@ -5,15 +5,15 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
-namespace platform {
+namespace examples {
 
 void DemoSoundButton::PlaySound() {
-    if (AudioSource* source = Object().GetComponent<AudioSource>()) source->Play();
-    Log::Line("demo sound");
+    if (platform::AudioSource* source = Object().GetComponent<platform::AudioSource>()) source->Play();
+    platform::Log::Line("demo sound");
 }
 
-void DemoSoundButton::Fields(FieldList<DemoSoundButton>& f) {
+void DemoSoundButton::Fields(platform::FieldList<DemoSoundButton>& f) {
     f.Message("PlaySound", &DemoSoundButton::PlaySound);
 }
 
-}  // namespace platform
+}  // namespace examples

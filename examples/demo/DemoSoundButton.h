@@ -5,14 +5,14 @@
 #include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
+namespace examples {
 
 // Plays its object's audio source when its button sends "PlaySound", and logs "demo sound".
-class DemoSoundButton final : public Component {
+class DemoSoundButton final : public platform::Component {
 public:
     void PlaySound();
 
-    static void Fields(FieldList<DemoSoundButton>& f);
+    static void Fields(platform::FieldList<DemoSoundButton>& f);
 };
 
-}  // namespace platform
+}  // namespace examples

@@ -6,13 +6,13 @@
 #include "smoke/Spinner.h"
 #include "smoke/TriggerLogger.h"
 
-namespace platform {
+namespace examples {
 
-void RegisterSmokeComponents(ComponentRegistry& registry) {
+void RegisterSmokeComponents(platform::ComponentRegistry& registry) {
     registry.Register<Spinner>("Spinner");
     registry.Register<SmokeTicker>("SmokeTicker");
     registry.Register<SmokeMover>("SmokeMover");
     registry.Register<TriggerLogger>("TriggerLogger");
 }
 
-}  // namespace platform
+}  // namespace examples

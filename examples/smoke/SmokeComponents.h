@@ -1,10 +1,12 @@
 #pragma once
 
 namespace platform {
-
 class ComponentRegistry;
+}
+
+namespace examples {
 
 // The components of the headless smoke scene.
-void RegisterSmokeComponents(ComponentRegistry& registry);
+void RegisterSmokeComponents(platform::ComponentRegistry& registry);
 
-}  // namespace platform
+}  // namespace examples

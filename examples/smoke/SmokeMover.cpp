@@ -3,16 +3,16 @@
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 
-namespace platform {
+namespace examples {
 
 void SmokeMover::OnUpdate() {
     const float dt = GetEngine().GetTime().DeltaTime();
-    GameObject& o = Object();
+    platform::GameObject& o = Object();
     o.SetLocalPosition(o.LocalPosition() + glm::vec3(velocity * dt, 0.0f));
 }
 
-void SmokeMover::Fields(FieldList<SmokeMover>& f) {
+void SmokeMover::Fields(platform::FieldList<SmokeMover>& f) {
     f.Add("velocity", &SmokeMover::velocity);
 }
 
-}  // namespace platform
+}  // namespace examples

@@ -5,15 +5,15 @@
 #include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
+namespace examples {
 
 // Moves its object at a constant velocity (world units per second).
-class SmokeMover final : public Component {
+class SmokeMover final : public platform::Component {
 public:
     glm::vec2 velocity{0.0f, 0.0f};
 
     void OnUpdate() override;
-    static void Fields(FieldList<SmokeMover>& f);
+    static void Fields(platform::FieldList<SmokeMover>& f);
 };
 
-}  // namespace platform
+}  // namespace examples

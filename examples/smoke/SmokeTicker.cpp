@@ -3,20 +3,20 @@
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 
-namespace platform {
+namespace examples {
 
 void SmokeTicker::OnStart() { StartSequence(Tick()); }
 
-Sequence SmokeTicker::Tick() {
+platform::Sequence SmokeTicker::Tick() {
     for (;;) {
-        co_await Wait(interval);
+        co_await platform::Wait(interval);
         ++ticks_;
-        Log::Line(message + " " + std::to_string(ticks_));
+        platform::Log::Line(message + " " + std::to_string(ticks_));
     }
 }
 
-void SmokeTicker::Fields(FieldList<SmokeTicker>& f) {
+void SmokeTicker::Fields(platform::FieldList<SmokeTicker>& f) {
     f.Add("interval", &SmokeTicker::interval).Add("message", &SmokeTicker::message);
 }
 
-}  // namespace platform
+}  // namespace examples

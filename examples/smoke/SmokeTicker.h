@@ -5,21 +5,21 @@
 #include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
+namespace examples {
 
 // Logs "<message> <n>" every `interval` seconds from a timed sequence.
-class SmokeTicker final : public Component {
+class SmokeTicker final : public platform::Component {
 public:
     float interval = 0.5f;
     std::string message = "tick";
 
     void OnStart() override;
     int Ticks() const { return ticks_; }
-    static void Fields(FieldList<SmokeTicker>& f);
+    static void Fields(platform::FieldList<SmokeTicker>& f);
 
 private:
-    Sequence Tick();
+    platform::Sequence Tick();
     int ticks_ = 0;
 };
 
-}  // namespace platform
+}  // namespace examples

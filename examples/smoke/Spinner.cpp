@@ -4,16 +4,16 @@
 #include "platform/data/FieldList.h"
 #include "platform/scene/Transform.h"
 
-namespace platform {
+namespace examples {
 
 void Spinner::OnUpdate() {
     const float step = degreesPerSecond * GetEngine().GetTime().DeltaTime();
-    GameObject& o = Object();
-    o.SetLocalRotation(o.LocalRotation() * Transform::FromEuler({0.0f, 0.0f, step}));
+    platform::GameObject& o = Object();
+    o.SetLocalRotation(o.LocalRotation() * platform::Transform::FromEuler({0.0f, 0.0f, step}));
 }
 
-void Spinner::Fields(FieldList<Spinner>& f) {
+void Spinner::Fields(platform::FieldList<Spinner>& f) {
     f.Add("degreesPerSecond", &Spinner::degreesPerSecond);
 }
 
-}  // namespace platform
+}  // namespace examples

@@ -3,15 +3,15 @@
 #include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
+namespace examples {
 
 // Turns its object about z at a steady rate; the smoke scene's per-frame work.
-class Spinner final : public Component {
+class Spinner final : public platform::Component {
 public:
     float degreesPerSecond = 90.0f;
 
     void OnUpdate() override;
-    static void Fields(FieldList<Spinner>& f);
+    static void Fields(platform::FieldList<Spinner>& f);
 };
 
-}  // namespace platform
+}  // namespace examples

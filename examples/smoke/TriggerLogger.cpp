@@ -3,10 +3,10 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
-namespace platform {
+namespace examples {
 
-void TriggerLogger::OnTriggerBegin(GameObject& other) { Log::Line(Object().Name() + " trigger begin " + other.Name()); }
+void TriggerLogger::OnTriggerBegin(platform::GameObject& other) { platform::Log::Line(Object().Name() + " trigger begin " + other.Name()); }
 
-void TriggerLogger::OnTriggerEnd(GameObject& other) { Log::Line(Object().Name() + " trigger end " + other.Name()); }
+void TriggerLogger::OnTriggerEnd(platform::GameObject& other) { platform::Log::Line(Object().Name() + " trigger end " + other.Name()); }
 
-}  // namespace platform
+}  // namespace examples

@@ -2,13 +2,13 @@
 
 #include "platform/scene/Component.h"
 
-namespace platform {
+namespace examples {
 
 // Logs the trigger contacts of its object: "<name> trigger begin <other>" and "... end ...".
-class TriggerLogger final : public Component {
+class TriggerLogger final : public platform::Component {
 public:
-    void OnTriggerBegin(GameObject& other) override;
-    void OnTriggerEnd(GameObject& other) override;
+    void OnTriggerBegin(platform::GameObject& other) override;
+    void OnTriggerEnd(platform::GameObject& other) override;
 };
 
-}  // namespace platform
+}  // namespace examples

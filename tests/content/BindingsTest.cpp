@@ -31,8 +31,8 @@ TEST(ShippedContent, EveryButtonBindingReachesAHandler) {
     platform::Engine::Options options;
     options.assetsDir = SF_ASSETS_DIR;
     platform::Engine engine(options);
-    platform::RegisterSmokeComponents(engine.Registry());
-    platform::RegisterDemoComponents(engine.Registry());
+    examples::RegisterSmokeComponents(engine.Registry());
+    examples::RegisterDemoComponents(engine.Registry());
     game::RegisterAllComponents(engine.Registry());
 
     platform::LogCapture log;

@@ -27,7 +27,7 @@ protected:
         platform::Engine::Options options;
         options.assetsDir = SF_ASSETS_DIR;
         engine = std::make_unique<platform::Engine>(options);
-        platform::RegisterDemoComponents(engine->Registry());
+        examples::RegisterDemoComponents(engine->Registry());
         EXPECT_TRUE(engine->LoadSceneNow("demo"));
     }
 
@@ -78,12 +78,12 @@ TEST_F(DemoSceneTest, DraggingTheStarOntoThePadLightsIt) {
     platform::GameObject* pad = engine->GetScene().Find("Pad");
     ASSERT_NE(pad, nullptr);
     Play("press 540 1420\nmove 540 1000\nframes 2\nmove 540 700\nframes 2\nexpect-log pad lit\nrelease 540 700\nframes 1\n");
-    EXPECT_TRUE(pad->GetComponent<platform::DemoPad>()->Lit());
+    EXPECT_TRUE(pad->GetComponent<examples::DemoPad>()->Lit());
     const glm::vec3 star = engine->GetScene().Find("Star")->Position();
     EXPECT_NEAR(star.x, 0.0f, 1e-4f);
     EXPECT_NEAR(star.y, 2.6f, 1e-4f);  // it followed the pointer to the pad's centre
     Play("press 540 700\nmove 540 1500\nframes 3\nrelease 540 1500\nframes 1\nexpect-log pad dark\n");
-    EXPECT_FALSE(pad->GetComponent<platform::DemoPad>()->Lit());
+    EXPECT_FALSE(pad->GetComponent<examples::DemoPad>()->Lit());
 }
 
 TEST_F(DemoSceneTest, OffScreenPictureShowsTheSceneAtKnownPoints) {
