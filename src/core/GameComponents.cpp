@@ -16,6 +16,9 @@
 #include "score/ScoreManager.h"
 #include "score/UIGameOverScore.h"
 #include "score/UIGamePlayScore.h"
+#include "services/LoaderService.h"
+#include "services/ServiceComponents.h"
+#include "shop/PurchaseManager.h"
 #include "shop/ShopComponents.h"
 #include "shop/StoreManager.h"
 #include "shop/UIGamePlayCurrency.h"
@@ -43,6 +46,7 @@ void RegisterAllComponents(platform::ComponentRegistry& registry) {
     RegisterShopComponents(registry);
     RegisterScoreComponents(registry);
     RegisterIncentiveComponents(registry);
+    RegisterServiceComponents(registry);
 }
 
 void ResetAllStatics() {
@@ -73,12 +77,16 @@ void ResetAllStatics() {
     UIPurchasePageCurrency::Instance.Clear();
     IncentiveService::Instance.Clear();
     IncentivePopUp::Instance.Clear();
+    StoreManager::instance.Clear();
+    PurchaseManager::Instance.Clear();
+    LoaderService::Instance.Clear();
 
     SoundManager::isSound = true;
     ScoreManager::score = 0.0;
     ScoreManager::isCelebrated = false;
     ScoreManager::reportToLeaderboard = nullptr;
     StoreManager::OnPurchaseComplete.Clear();
+    PurchaseManager::OnSelectItem.Clear();
 
     CONSTANT::LEADERBOARD_ID.clear();
     CONSTANT::FB_PAGE.clear();

@@ -1,12 +1,20 @@
 #include "shop/ShopComponents.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "shop/ItemInfo.h"
+#include "shop/PurchaseManager.h"
+#include "shop/ScrollRectSnap.h"
+#include "shop/StoreManager.h"
 #include "shop/UIGamePlayCurrency.h"
 #include "shop/UIPurchasePageCurrency.h"
 
 namespace game {
 
 void RegisterShopComponents(platform::ComponentRegistry& registry) {
+    registry.Register<StoreManager>("StoreManager");
+    registry.Register<PurchaseManager>("PurchaseManager");
+    registry.Register<ItemInfo>("ItemInfo");
+    registry.Register<ScrollRectSnap>("ScrollRectSnap");
     registry.Register<UIGamePlayCurrency>("UIGamePlayCurrency");
     registry.Register<UIPurchasePageCurrency>("UIPurchasePageCurrency");
 }

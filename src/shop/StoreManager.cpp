@@ -4,31 +4,44 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
+#include "services/LoaderService.h"
 
 namespace game {
 
-PurchaseCompleteEvent::Subscription PurchaseCompleteEvent::Add(PurchaseComplete handler) {
-    const Subscription subscription = ++lastId_;
-    if (handler) handlers_.emplace_back(subscription, std::move(handler));
-    return subscription;
+namespace {
+
+// The spinner goes on at the start of a sale and off at its end, on every way out.
+class SpinnerDuringSale {
+public:
+    SpinnerDuringSale() {
+        if (LoaderService* loader = LoaderService::Instance.Get()) loader->Show();
+    }
+    ~SpinnerDuringSale() {
+        if (LoaderService* loader = LoaderService::Instance.Get()) loader->Hide();
+    }
+    SpinnerDuringSale(const SpinnerDuringSale&) = delete;
+    SpinnerDuringSale& operator=(const SpinnerDuringSale&) = delete;
+};
+
+}  // namespace
+
+void NonConsumableProduct::Members(platform::RecordFields<NonConsumableProduct>& m) {
+    m.Add("id", &NonConsumableProduct::id)
+        .Add("currencyType", &NonConsumableProduct::currencyType)
+        .Add("price", &NonConsumableProduct::price)
+        .Add("virtualCurrencyID", &NonConsumableProduct::virtualCurrencyID);
 }
 
-void PurchaseCompleteEvent::Remove(Subscription subscription) {
-    std::erase_if(handlers_, [subscription](const auto& entry) { return entry.first == subscription; });
-}
+void VirtualCurrency::Members(platform::RecordFields<VirtualCurrency>& m) { m.Add("id", &VirtualCurrency::id); }
 
-bool PurchaseCompleteEvent::Has(Subscription subscription) const {
-    return std::any_of(handlers_.begin(), handlers_.end(),
-                       [subscription](const auto& entry) { return entry.first == subscription; });
-}
+void StoreManager::OnCreate() { instance.Register(*this); }
 
-void PurchaseCompleteEvent::Raise(const std::string& id, bool success) const {
-    // A snapshot, so handlers may change the list while it is walked.
-    const auto snapshot = handlers_;
-    for (const auto& [subscription, handler] : snapshot)
-        if (Has(subscription)) handler(id, success);
+void StoreManager::OnStart() {
+    for (NonConsumableProduct& product : nonConsumableProducts)
+        if (product.virtualCurrencyID.empty()) product.virtualCurrencyID = DEFAULT_VIRTUAL_CURENCY;
 }
 
 int StoreManager::GetBalance(const std::string& id) {
@@ -56,6 +69,63 @@ void StoreManager::GiveProduct(const std::string& id, int amount) {
                             std::to_string(clamped));
     settings->SetInt(id, static_cast<int>(clamped));
     OnPurchaseComplete.Raise(id, true);
+}
+
+bool StoreManager::IsPurchased(const std::string& id) {
+    const platform::Settings* settings = platform::Settings::Current();
+    return settings != nullptr && settings->GetInt(id) == 1;
+}
+
+const NonConsumableProduct* StoreManager::FindCoinItem(const std::string& id) {
+    const StoreManager* ledger = instance.Get();
+    if (ledger == nullptr) return nullptr;
+    for (const NonConsumableProduct& product : ledger->nonConsumableProducts)
+        if (product.id == id && product.currencyType == CurrencyType::VIRTUAL) return &product;
+    return nullptr;
+}
+
+void StoreManager::Buy(const std::string& id) {
+    bool success = false;
+    std::string soldId;
+    {
+        SpinnerDuringSale spinner;
+        const NonConsumableProduct* product = FindCoinItem(id);
+        if (product == nullptr) {
+            if (!instance) platform::Log::Line("StoreManager: there is no ledger in the scene; \"" + id + "\" was not bought");
+            return;
+        }
+        // A copy: the raise below may reach handlers that change the ledger's list.
+        const NonConsumableProduct item = *product;
+        soldId = item.id;
+        // Start-up fills the key; an entry added later may still lack it.
+        const std::string balanceKey = item.virtualCurrencyID.empty() ? DEFAULT_VIRTUAL_CURENCY : item.virtualCurrencyID;
+        platform::Settings* settings = platform::Settings::Current();
+        if (settings == nullptr) {
+            platform::Log::Line("StoreManager: no stored settings are open; \"" + id + "\" was not bought");
+        } else if (item.price < 0) {
+            // Coins enter only through GiveProduct: a negative price would pay the player for buying.
+            platform::Log::Line("StoreManager: \"" + id + "\" has the negative price " + std::to_string(item.price) +
+                                "; it was not sold");
+        } else if (balanceKey == item.id) {
+            // The item's ownership flag and its balance would overwrite each other.
+            platform::Log::Line("StoreManager: \"" + id + "\" is also the name of the balance it is paid from; it was not sold");
+        } else {
+            const int balance = settings->GetInt(balanceKey);
+            // In 64 bits, so that a very negative balance cannot wrap into a positive one.
+            const int64_t left = static_cast<int64_t>(balance) - item.price;
+            if (left >= 0) {
+                settings->SetInt(item.id, 1);
+                settings->SetInt(balanceKey, static_cast<int>(left));
+                success = true;
+            }
+        }
+    }
+    OnPurchaseComplete.Raise(soldId, success);
+}
+
+void StoreManager::Fields(platform::FieldList<StoreManager>& f) {
+    f.Add("currencies", &StoreManager::currencies);
+    f.Add("nonConsumableProducts", &StoreManager::nonConsumableProducts);
 }
 
 }  // namespace game

@@ -1,54 +1,76 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceSlot.h"
+#include "shop/ShopEvent.h"
 
 namespace game {
 
 // A handler of the ledger's change event: the id that changed and whether the change succeeded.
-using PurchaseComplete = std::function<void(const std::string& id, bool success)>;
+using PurchaseCompleteEvent = ShopEvent<const std::string&, bool>;
+using PurchaseComplete = PurchaseCompleteEvent::Handler;
 
-// Any number of PurchaseComplete handlers. Add returns a token for Remove, so a component can
-// unsubscribe when it goes away. A handler may add or remove handlers (itself included) while the
-// event is raised: one removed during a raise is not called afterwards, one added is called from
-// the next raise on.
-class PurchaseCompleteEvent {
-public:
-    using Subscription = uint64_t;
-
-    Subscription Add(PurchaseComplete handler);
-    void Remove(Subscription subscription);
-    void Raise(const std::string& id, bool success) const;
-    int HandlerCount() const { return static_cast<int>(handlers_.size()); }
-    // Drops every handler; tokens handed out stay unused.
-    void Clear() { handlers_.clear(); }
-
-private:
-    bool Has(Subscription subscription) const;
-
-    std::vector<std::pair<Subscription, PurchaseComplete>> handlers_;
-    Subscription lastId_ = 0;
+// How an item is paid for. An item with any other value (0 in scene data) is not sold by the ledger.
+enum class CurrencyType : int {
+    VIRTUAL = 1,  // sold for coins
 };
 
-// The coin ledger. The stored settings are its only truth, so reading needs no instance.
+// One item the player can own.
+struct NonConsumableProduct {
+    std::string id;  // the item's scene-object name, also its ownership key
+    CurrencyType currencyType{};
+    int price = 0;
+    std::string virtualCurrencyID;  // the balance the price is taken from; "" becomes the coin balance at start
+
+    static void Members(platform::RecordFields<NonConsumableProduct>& m);
+};
+
+// A currency's name; scene data only.
+struct VirtualCurrency {
+    std::string id;
+
+    static void Members(platform::RecordFields<VirtualCurrency>& m);
+};
+
+// The coin ledger. The stored settings are its only truth, so reading needs no instance; selling
+// needs the registered ledger's item list.
 class StoreManager final : public platform::Component {
 public:
     // The stored-settings key of the coin balance.
     static constexpr const char* DEFAULT_VIRTUAL_CURENCY = "VIRTUAL_CURRENCY";
 
+    static inline platform::InstanceSlot<StoreManager> instance;
+
     // Raised at the end of every change the ledger makes.
     static inline PurchaseCompleteEvent OnPurchaseComplete;
+
+    std::vector<VirtualCurrency> currencies;
+    std::vector<NonConsumableProduct> nonConsumableProducts;  // in scene order; the first of an id wins
+
+    void OnCreate() override;
+    // Fills every empty virtualCurrencyID with the coin balance's key.
+    void OnStart() override;
 
     // The stored int under `id`; 0 when it is missing or no settings are open.
     static int GetBalance(const std::string& id);
     // Adds `amount` to the stored int under `id` (coins, or 1 to grant an item), then raises
     // OnPurchaseComplete(id, true).
     static void GiveProduct(const std::string& id, int amount);
+    // True exactly when the stored int under `id` is 1.
+    static bool IsPurchased(const std::string& id);
+    // Sells the coin item `id` when its balance covers the price, with the spinner on for the
+    // length of the call, then raises OnPurchaseComplete with the outcome. An id the ledger does
+    // not sell for coins changes nothing and raises nothing.
+    static void Buy(const std::string& id);
+    // The first entry of the registered ledger with this id that is sold for coins; null when
+    // there is none or no ledger is registered.
+    static const NonConsumableProduct* FindCoinItem(const std::string& id);
+
+    static void Fields(platform::FieldList<StoreManager>& f);
 };
 
 }  // namespace game

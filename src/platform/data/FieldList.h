@@ -4,6 +4,7 @@
 // and the field types' interfaces. The JSON reading and writing behind them lives in .cpp files,
 // so this header names the JSON type only by its forward declaration.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -179,6 +180,11 @@ bool ArraySize(const nlohmann::json& value, size_t& size, std::string& error);
 const nlohmann::json& Element(const nlohmann::json& array, size_t index);
 void MakeArray(nlohmann::json& out);
 nlohmann::json& Append(nlohmann::json& array);
+// The keys of a JSON object, in the file's order; fails on anything else.
+bool ObjectKeys(const nlohmann::json& value, std::vector<std::string>& keys, std::string& error);
+const nlohmann::json& Member(const nlohmann::json& object, const std::string& key);
+void MakeObject(nlohmann::json& out);
+nlohmann::json& AddMember(nlohmann::json& object, const std::string& key);
 }  // namespace fielddetail
 
 template <class V>
@@ -303,6 +309,86 @@ struct FieldTraits<std::vector<V>> {
         std::vector<V> out;
         out.reserve(v.size());
         for (const auto& e : v) out.push_back(FieldTraits<V>::Copy(e, map));
+        return out;
+    }
+};
+
+// A plain record held by value in a field (an entry of a list in scene data), written as a JSON
+// object. The record names its members once:
+//   struct Price { std::string id; int amount = 0; static void Members(RecordFields<Price>& m); };
+//   void Price::Members(RecordFields<Price>& m) { m.Add("id", &Price::id).Add("amount", &Price::amount); }
+// A member missing from the data keeps its default; a key that names no member is an error.
+template <class R>
+class RecordFields {
+public:
+    struct Member {
+        virtual ~Member() = default;
+        virtual bool Load(R& r, const nlohmann::json& j, LoadContext& ctx, std::string& error) const = 0;
+        virtual void Save(const R& r, nlohmann::json& out) const = 0;
+        virtual void Copy(const R& from, R& to, const CopyMap& map) const = 0;
+        std::string name;
+    };
+
+    template <class V>
+    RecordFields& Add(std::string name, V R::*member) {
+        struct Typed final : Member {
+            V R::*m;
+            explicit Typed(V R::*m) : m(m) {}
+            bool Load(R& r, const nlohmann::json& j, LoadContext& ctx, std::string& error) const override {
+                return FieldTraits<V>::Load(r.*m, j, ctx, error);
+            }
+            void Save(const R& r, nlohmann::json& out) const override { FieldTraits<V>::Save(r.*m, out); }
+            void Copy(const R& from, R& to, const CopyMap& map) const override {
+                to.*m = FieldTraits<V>::Copy(from.*m, map);
+            }
+        };
+        auto typed = std::make_unique<Typed>(member);
+        typed->name = std::move(name);
+        members_.push_back(std::move(typed));
+        return *this;
+    }
+
+    const std::vector<std::unique_ptr<Member>>& Members() const { return members_; }
+
+    // The record type's member list, built once.
+    static const RecordFields& Of() {
+        static const RecordFields list = [] {
+            RecordFields l;
+            R::Members(l);
+            return l;
+        }();
+        return list;
+    }
+
+private:
+    std::vector<std::unique_ptr<Member>> members_;
+};
+
+template <class R>
+struct FieldTraits<R, std::enable_if_t<std::is_class_v<R> && std::is_invocable_v<decltype(&R::Members), RecordFields<R>&>>> {
+    static bool Load(R& out, const nlohmann::json& j, LoadContext& ctx, std::string& error) {
+        std::vector<std::string> keys;
+        if (!fielddetail::ObjectKeys(j, keys, error)) return false;
+        R value{};
+        for (const std::string& key : keys) {
+            const auto& members = RecordFields<R>::Of().Members();
+            auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m->name == key; });
+            if (it == members.end()) return fielddetail::Fail(error, "unknown member \"" + key + "\"");
+            if (!(*it)->Load(value, fielddetail::Member(j, key), ctx, error)) {
+                error = "\"" + key + "\": " + error;
+                return false;
+            }
+        }
+        out = std::move(value);
+        return true;
+    }
+    static void Save(const R& v, nlohmann::json& out) {
+        fielddetail::MakeObject(out);
+        for (const auto& m : RecordFields<R>::Of().Members()) m->Save(v, fielddetail::AddMember(out, m->name));
+    }
+    static R Copy(const R& v, const CopyMap& map) {
+        R out{};
+        for (const auto& m : RecordFields<R>::Of().Members()) m->Copy(v, out, map);
         return out;
     }
 };

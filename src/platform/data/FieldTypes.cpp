@@ -91,6 +91,19 @@ nlohmann::json& Append(nlohmann::json& array) {
     return array.back();
 }
 
+bool ObjectKeys(const nlohmann::json& value, std::vector<std::string>& keys, std::string& error) {
+    if (!value.is_object()) return Fail(error, "expected an object, found " + Describe(value));
+    keys.clear();
+    for (const auto& [key, member] : value.items()) keys.push_back(key);
+    return true;
+}
+
+const nlohmann::json& Member(const nlohmann::json& object, const std::string& key) { return object.at(key); }
+
+void MakeObject(nlohmann::json& out) { out = nlohmann::json::object(); }
+
+nlohmann::json& AddMember(nlohmann::json& object, const std::string& key) { return object[key]; }
+
 }  // namespace fielddetail
 
 bool FieldTraits<bool>::Load(bool& out, const nlohmann::json& j, LoadContext&, std::string& error) {

@@ -7,5 +7,7 @@ namespace platform {
 
 template <class C>
 class FieldList;
+template <class R>
+class RecordFields;
 
 }  // namespace platform
