@@ -14,6 +14,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 #include "score/ScoreManager.h"
+#include "services/LoaderService.h"
+#include "shop/ItemInfo.h"
+#include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
@@ -62,6 +65,14 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::PopUp::Instance; }},
         {"SoundManager", [&scene] { scene.CreateObject("Sound").AddComponent<game::SoundManager>(); },
          [] { return !game::SoundManager::Instance; }},
+        {"StoreManager", [&scene] { scene.CreateObject("Ledger").AddComponent<game::StoreManager>(); },
+         [] { return !game::StoreManager::instance; }},
+        {"PurchaseManager", [&scene] { scene.CreateObject("Catalogue").AddComponent<game::PurchaseManager>(); },
+         [] { return !game::PurchaseManager::Instance; }},
+        {"pick handlers", [] { game::PurchaseManager::OnSelectItem.Add([](game::ItemInfo&, bool) {}); },
+         [] { return game::PurchaseManager::OnSelectItem.HandlerCount() == 0; }},
+        {"LoaderService", [&scene] { scene.CreateObject("Loader").AddComponent<game::LoaderService>(); },
+         [] { return !game::LoaderService::Instance; }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();
