@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "ShopFixture.h"
 #include "platform/EngineFixture.h"
 #include "platform/fx/Animator.h"
 #include "platform/log/Log.h"
@@ -25,12 +26,7 @@ protected:
     // A coin counter: its text starts as "?".
     template <class Display>
     platform::Text& MakeCounter(const std::string& name) {
-        platform::GameObject& object = engine.GetScene().CreateObject(name);
-        object.AddComponent<platform::RectTransform>();
-        platform::Text& text = object.AddComponent<platform::Text>();
-        text.text = "?";
-        object.AddComponent<Display>().currencyText = text.Self<platform::Text>();
-        return text;
+        return testsupport::MakeCounter<Display>(engine.GetScene(), name);
     }
 
     testsupport::CleanStatics statics;

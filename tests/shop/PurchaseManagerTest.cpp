@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "ShopFixture.h"
 #include "core/GameComponents.h"
 #include "platform/EngineFixture.h"
 #include "platform/TempDir.h"
@@ -35,7 +36,7 @@ using game::StoreManager;
 constexpr const char* kPlayers = "SELECTED_PLAYER";
 constexpr const char* kSticks = "SELECTED_STICK";
 
-NonConsumableProduct Coins(std::string id, int price = 100) { return {std::move(id), CurrencyType::VIRTUAL, price, ""}; }
+using testsupport::CoinItem;
 
 // One pick the catalogue reported.
 struct Pick {
@@ -61,23 +62,13 @@ protected:
     }
 
     // The shop as a first frame leaves it: defaults granted, locks set.
-    void Open(std::vector<NonConsumableProduct> products = {Coins("char1"), Coins("char2"), Coins("stick1")}) {
+    void Open(std::vector<NonConsumableProduct> products = {CoinItem("char1"), CoinItem("char2"), CoinItem("stick1")}) {
         platform::Scene& scene = engine.GetScene();
         scene.CreateObject("Ledger").AddComponent<StoreManager>().nonConsumableProducts = std::move(products);
         catalogue = &scene.CreateObject("Catalogue").AddComponent<PurchaseManager>();
-        playCoins = &Counter<game::UIGamePlayCurrency>("PlayCoins");
-        shopCoins = &Counter<game::UIPurchasePageCurrency>("ShopCoins");
+        playCoins = &testsupport::MakeCounter<game::UIGamePlayCurrency>(scene, "PlayCoins");
+        shopCoins = &testsupport::MakeCounter<game::UIPurchasePageCurrency>(scene, "ShopCoins");
         engine.RunFrame();
-    }
-
-    template <class Display>
-    platform::Text& Counter(const std::string& name) {
-        platform::GameObject& object = engine.GetScene().CreateObject(name);
-        object.AddComponent<platform::RectTransform>();
-        platform::Text& text = object.AddComponent<platform::Text>();
-        text.text = "?";
-        object.AddComponent<Display>().currencyText = text.Self<platform::Text>();
-        return text;
     }
 
     // A shop item with its lock as a child, shown until the item's first frame.
@@ -199,7 +190,7 @@ TEST_F(PurchaseManagerTest, APickTheLedgerRefusesLeavesTheItemLockedAndUnselecte
         {"char3", false, "PurchaseManager: \"char3\" is not sold for coins; nothing was bought"},
         {"char4", false, "PurchaseManager: \"char4\" is not sold for coins; nothing was bought"},  // not listed
     };
-    Open({Coins("char1", 150), {"char3", CurrencyType{0}, 100, ""}});
+    Open({CoinItem("char1", 150), {"char3", CurrencyType{0}, 100, ""}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         settings.SetInt("VIRTUAL_CURRENCY", 120);
@@ -469,7 +460,7 @@ TEST_F(PurchaseManagerResourceTest, TheCurrentItemsResourceComesFromTheStoredIdO
 }
 
 TEST_F(PurchaseManagerResourceTest, ARandomUnlockBuysAnItemNotOwnedAndReturnsItsItem) {
-    Open({Coins("char1"), Coins("char0"), {"gift1", CurrencyType{0}, 0, ""}, Coins("char2"), Coins("char1")});
+    Open({CoinItem("char1"), CoinItem("char0"), {"gift1", CurrencyType{0}, 0, ""}, CoinItem("char2"), CoinItem("char1")});
     catalogue->SeedRandom(7);
     settings.SetInt("VIRTUAL_CURRENCY", 250);
     std::vector<std::string> bought;
@@ -500,7 +491,7 @@ TEST_F(PurchaseManagerResourceTest, ARandomUnlockBuysAnItemNotOwnedAndReturnsIts
 }
 
 TEST_F(PurchaseManagerResourceTest, ARandomUnlockThatCannotBePaidOrFoundGivesNoItem) {
-    Open({Coins("char1"), Coins("char9")});
+    Open({CoinItem("char1"), CoinItem("char9")});
     struct Case {
         const char* name;
         int balance;
@@ -523,7 +514,7 @@ TEST_F(PurchaseManagerResourceTest, ARandomUnlockThatCannotBePaidOrFoundGivesNoI
 }
 
 TEST_F(PurchaseManagerResourceTest, TheRandomPickIsUniformOverTheItemsNotOwned) {
-    Open({Coins("char0"), Coins("char1"), Coins("char2"), Coins("stick1"), Coins("char1")});
+    Open({CoinItem("char0"), CoinItem("char1"), CoinItem("char2"), CoinItem("stick1"), CoinItem("char1")});
     std::map<std::string, int> chosen;
     constexpr int kRounds = 600;
     for (int round = 0; round < kRounds; ++round) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
+#include "ShopFixture.h"
 #include "core/GameComponents.h"
 #include "platform/EngineFixture.h"
 #include "platform/TempDir.h"
@@ -55,7 +56,7 @@ protected:
     std::vector<Seen> seen;
 };
 
-NonConsumableProduct Coins(std::string id, int price) { return {std::move(id), CurrencyType::VIRTUAL, price, ""}; }
+using testsupport::CoinItem;
 
 TEST_F(StoreManagerBuyTest, SellsWhenTheBalanceCoversThePriceAndRaisesTheOutcomeLast) {
     struct Case {
@@ -79,7 +80,7 @@ TEST_F(StoreManagerBuyTest, SellsWhenTheBalanceCoversThePriceAndRaisesTheOutcome
     StoreManager& ledger = MakeLedger({});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ledger.nonConsumableProducts = {Coins("char1", c.price)};
+        ledger.nonConsumableProducts = {CoinItem("char1", c.price)};
         settings.SetInt("VIRTUAL_CURRENCY", c.balance);
         settings.SetInt("char1", c.ownedBefore ? 1 : 0);
         seen.clear();
@@ -99,11 +100,11 @@ TEST_F(StoreManagerBuyTest, OnlyTheFirstCoinEntryOfAnIdIsSold) {
         bool sold;
     };
     const std::vector<Case> cases = {
-        {"two coin entries: the first price", {Coins("char1", 30), Coins("char1", 80)}, 20, true},
-        {"the first too dear: the second is not tried", {Coins("char1", 80), Coins("char1", 30)}, 50, false},
+        {"two coin entries: the first price", {CoinItem("char1", 30), CoinItem("char1", 80)}, 20, true},
+        {"the first too dear: the second is not tried", {CoinItem("char1", 80), CoinItem("char1", 30)}, 50, false},
         {"an entry not for coins is passed over",
-         {{"char1", CurrencyType{0}, 10, ""}, Coins("char1", 40)}, 10, true},
-        {"ids compare case-sensitively", {Coins("Char1", 10), Coins("char1 ", 10), Coins("char1", 45)}, 5, true},
+         {{"char1", CurrencyType{0}, 10, ""}, CoinItem("char1", 40)}, 10, true},
+        {"ids compare case-sensitively", {CoinItem("Char1", 10), CoinItem("char1 ", 10), CoinItem("char1", 45)}, 5, true},
     };
     StoreManager& ledger = MakeLedger({});
     for (const Case& c : cases) {
@@ -125,7 +126,7 @@ TEST_F(StoreManagerBuyTest, AnIdNotSoldForCoinsChangesNothingAndRaisesNothing) {
     };
     const std::vector<Case> cases = {
         {"not sold for coins", {{"char1", CurrencyType{0}, 10, ""}, {"char1", CurrencyType{2}, 10, ""}}},
-        {"not listed", {Coins("char2", 10)}},
+        {"not listed", {CoinItem("char2", 10)}},
         {"empty list", {}},
     };
     StoreManager& ledger = MakeLedger({});
@@ -147,7 +148,7 @@ TEST_F(StoreManagerBuyTest, EntriesThatWouldMintCoinsOrCorruptTheBalanceAreRefus
         const char* logged;
     };
     const Case cases[] = {
-        {"negative price", Coins("char1", -50), "StoreManager: \"char1\" has the negative price -50; it was not sold"},
+        {"negative price", CoinItem("char1", -50), "StoreManager: \"char1\" has the negative price -50; it was not sold"},
         {"named like its balance", {"VIRTUAL_CURRENCY", CurrencyType::VIRTUAL, 10, ""},
          "StoreManager: \"VIRTUAL_CURRENCY\" is also the name of the balance it is paid from; it was not sold"},
     };
@@ -172,7 +173,7 @@ TEST_F(StoreManagerBuyTest, WithoutALedgerOrSettingsNothingIsSold) {
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(log.Contains("StoreManager: there is no ledger in the scene; \"char1\" was not bought"));
 
-    MakeLedger({Coins("char1", 10)});
+    MakeLedger({CoinItem("char1", 10)});
     platform::Settings::SetCurrent(nullptr);
     StoreManager::Buy("char1");
     platform::Settings::SetCurrent(&settings);
@@ -185,8 +186,8 @@ TEST_F(StoreManagerBuyTest, WithoutALedgerOrSettingsNothingIsSold) {
 }
 
 TEST_F(StoreManagerBuyTest, TheFirstLedgerIsTheOneThatSells) {
-    MakeLedger({Coins("char1", 10)});
-    StoreManager& second = MakeLedger({Coins("char1", 70)});
+    MakeLedger({CoinItem("char1", 10)});
+    StoreManager& second = MakeLedger({CoinItem("char1", 70)});
     settings.SetInt("VIRTUAL_CURRENCY", 100);
     StoreManager::Buy("char1");
     EXPECT_EQ(settings.GetInt("VIRTUAL_CURRENCY"), 90);
@@ -201,7 +202,7 @@ TEST_F(StoreManagerBuyTest, TheFirstLedgerIsTheOneThatSells) {
 
 TEST_F(StoreManagerBuyTest, StartFillsEmptyBalanceKeysAndThePriceComesFromTheNamedBalance) {
     StoreManager& ledger =
-        MakeLedger({Coins("char1", 30), {"char2", CurrencyType::VIRTUAL, 5, "GEMS"}});
+        MakeLedger({CoinItem("char1", 30), {"char2", CurrencyType::VIRTUAL, 5, "GEMS"}});
     EXPECT_EQ(ledger.nonConsumableProducts[0].virtualCurrencyID, "VIRTUAL_CURRENCY");
     EXPECT_EQ(ledger.nonConsumableProducts[1].virtualCurrencyID, "GEMS");
 
@@ -215,7 +216,7 @@ TEST_F(StoreManagerBuyTest, StartFillsEmptyBalanceKeysAndThePriceComesFromTheNam
     EXPECT_TRUE(StoreManager::IsPurchased("char2"));
 
     // An entry added after start still pays from the coin balance.
-    ledger.nonConsumableProducts.push_back(Coins("char3", 10));
+    ledger.nonConsumableProducts.push_back(CoinItem("char3", 10));
     StoreManager::Buy("char3");
     EXPECT_EQ(settings.GetInt("VIRTUAL_CURRENCY"), 0);
 }
@@ -231,7 +232,7 @@ TEST_F(StoreManagerBuyTest, TheSpinnerIsOnDuringTheSaleAndOffBeforeTheOutcomeIsR
         journal.push_back(std::string("event ") + id + (success ? " true" : " false") +
                           (loader.IsShown() ? " spinner on" : " spinner off"));
     });
-    MakeLedger({Coins("char1", 100)});
+    MakeLedger({CoinItem("char1", 100)});
     journal.clear();
 
     for (int balance : {100, 99}) {
