@@ -1,5 +1,7 @@
 #include "shop/PurchaseManager.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/FieldList.h"
