@@ -125,12 +125,23 @@ void ScrollSnapLayoutGroup::RefreshList() {
 void ScrollSnapLayoutGroup::MoveTo(platform::GameObject& item) {
     platform::GameObject* content = putItemsUnderThisObject.Get();
     const glm::vec3 contentPos = content != nullptr ? LayoutLocalPosition(*content) : initialPos;
-    const glm::vec3 itemPos = LayoutLocalPosition(item);
+    const glm::vec3 itemPos = layoutBuilt ? LayoutLocalPosition(item) : PlannedPosition(item);
     if (scrollType == ScrollType::Verical)
         initialPos = {contentPos.x, -itemPos.y, contentPos.z};
     else
         initialPos = {-itemPos.x, contentPos.y, contentPos.z};
     platform::Log::Line(VectorText(initialPos));
+}
+
+glm::vec3 ScrollSnapLayoutGroup::PlannedPosition(platform::GameObject& item) const {
+    const platform::RectTransform* panel = scrollPanel.Get();
+    if (panel == nullptr || item.Parent() != &panel->Object() || !item.ActiveSelf()) return LayoutLocalPosition(item);
+    const platform::GameObject& content = panel->Object();
+    int index = 0;
+    for (size_t i = 0; i < content.ChildCount() && &content.Child(i) != &item; ++i)
+        if (content.Child(i).ActiveSelf()) ++index;
+    const float along = static_cast<float>(index) * spacing;
+    return scrollType == ScrollType::Verical ? glm::vec3{0.0f, along, 0.0f} : glm::vec3{along, 0.0f, 0.0f};
 }
 
 void ScrollSnapLayoutGroup::Build(ScrollType type) {
@@ -148,6 +159,7 @@ void ScrollSnapLayoutGroup::ApplySpacing(ScrollType type) {
                                                                      : glm::vec3{along, 0.0f, 0.0f});
     }
     currentSpacing = spacing;
+    layoutBuilt = true;
 }
 
 void ScrollSnapLayoutGroup::ApplyDistance(ScrollType type) {

@@ -62,6 +62,8 @@ public:
     // Rebuilds when the number of active children under the content has changed.
     void RefreshList();
     // Records the content position that centres `item`, applied the next time the layout is built.
+    // Before the first build (a carousel not yet switched on) the item is measured where the layout
+    // will put it, since the scene's own placement of the items is not the carousel's.
     void MoveTo(platform::GameObject& item);
 
     bool IsDragging() const { return isDragging; }
@@ -82,6 +84,8 @@ private:
     void ApplySpacing(ScrollType type);
     void ApplyDistance(ScrollType type);
     void Build(ScrollType type);
+    // Where the first build will put a child of the content: its place among the active children.
+    glm::vec3 PlannedPosition(platform::GameObject& item) const;
     bool IsOutOfScreen(const platform::GameObject& item) const;
     // Where an object stands on the reference screen (pixels, y down).
     glm::vec2 ScreenPoint(const platform::GameObject& object) const;
@@ -103,6 +107,7 @@ private:
     platform::Ref<platform::GameObject> putItemsUnderThisObject;
     platform::Ref<platform::Camera> cam;
     glm::vec3 initialPos{0.0f, 0.0f, 0.0f};
+    bool layoutBuilt = false;
 };
 
 }  // namespace game

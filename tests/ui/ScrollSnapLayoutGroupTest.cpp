@@ -16,7 +16,6 @@ using game::ScrollSnapLayoutGroup;
 using platform::GameObject;
 using ScrollType = ScrollSnapLayoutGroup::ScrollType;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 namespace {
@@ -280,8 +279,8 @@ TEST_F(Carousel, MoveToBeforeActivationCentresTheItemFromTheFirstFrame) {
     Group().OnSelect.Add([&](GameObject& item) { reported.push_back(item.Name()); });
     {
         platform::LogCapture log;
-        // The items still stand where the scene put them: here laid out by hand at the spacing.
-        for (int i = 0; i < 5; ++i) SetAnchored(Item(i), {150.0f * static_cast<float>(i), 0.0f});
+        // Where the scene put the items does not matter: the layout will place them at the spacing.
+        for (int i = 0; i < 5; ++i) SetAnchored(Item(i), {-37.0f * static_cast<float>(i), 11.0f});
         Group().MoveTo(Item(3));
         EXPECT_TRUE(log.Contains("(-450.00, 0.00, 0.00)"));
     }
@@ -301,6 +300,30 @@ TEST_F(Carousel, MoveToBeforeActivationCentresTheItemFromTheFirstFrame) {
     Frame();
     EXPECT_EQ(Group().CURRENT_ITEM_IND, 1);
     EXPECT_NEAR(Anchored(Content()).x, -150.0f + (-120.0f + 150.0f) * kPullStep, kTolerance);
+}
+
+TEST_F(Carousel, MoveToBeforeActivationCountsOnlyTheChildrenThatWillBeItems) {
+    struct Case {
+        ScrollType type;
+        bool secondOff;
+        const char* logged;
+        glm::vec2 content;
+    };
+    for (const Case c : {Case{ScrollType::Horizontal, false, "(-450.00, 0.00, 0.00)", {-450, 0}},
+                         Case{ScrollType::Horizontal, true, "(-300.00, 0.00, 0.00)", {-300, 0}},
+                         Case{ScrollType::Verical, false, "(0.00, -450.00, 0.00)", {0, -450}}}) {
+        SCOPED_TRACE(c.logged);
+        Build({.items = 5, .type = c.type, .active = false});
+        if (c.secondOff) Item(1).SetActive(false);
+        platform::LogCapture log;
+        Group().MoveTo(Item(3));
+        EXPECT_TRUE(log.Contains(c.logged));
+        Find("Canvas/View").SetActive(true);
+        Frame();
+        EXPECT_EQ(Anchored(Content()), c.content);
+        EXPECT_EQ(Group().selectedObject.Get(), nullptr);
+        EXPECT_EQ(Group().items[static_cast<size_t>(Group().CURRENT_ITEM_IND)].Get(), &Item(3));
+    }
 }
 
 TEST_F(Carousel, MoveToInAColumnKeepsTheContentsX) {
