@@ -3,6 +3,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
+#include "ui/ScrollSnapLayoutGroup.h"
 #include "ui/UIMessage.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
@@ -13,6 +14,7 @@
 #include "ui/UIMenu.h"
 #include "ui/UIPage.h"
 #include "ui/UIScore.h"
+#include "ui/VerticalScrollGridLayoutGroup.h"
 
 namespace game {
 
@@ -29,6 +31,8 @@ void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIScore>("UIScore");
     registry.Register<UIGameInfo>("UIGameInfo");
     registry.Register<UICategoryView>("UICategoryView");
+    registry.Register<ScrollSnapLayoutGroup>("ScrollSnapLayoutGroup");
+    registry.Register<VerticalScrollGridLayoutGroup>("VerticalScrollGridLayoutGroup");
 }
 
 }  // namespace game

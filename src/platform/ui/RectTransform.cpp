@@ -77,6 +77,11 @@ UiRect RectTransform::ScreenRect() const {
     return {low.x, screenHeight - high.y, high.x - low.x, high.y - low.y};
 }
 
+glm::vec2 RectTransform::PivotOnScreen() const {
+    const Frame f = ComputeFrame();
+    return {f.offset.x, GetEngine().ScreenSize().y - f.offset.y};
+}
+
 glm::vec2 RectTransform::ScreenScale() const { return glm::abs(ComputeFrame().scale); }
 
 void RectTransform::Fields(FieldList<RectTransform>& f) {

@@ -45,6 +45,8 @@ public:
 
     // The element on the reference screen, scale applied, y down.
     UiRect ScreenRect() const;
+    // The pivot's point on the reference screen, scale applied, y down.
+    glm::vec2 PivotOnScreen() const;
     // Reference pixels per pixel of this element: the product of the local scales up the chain.
     glm::vec2 ScreenScale() const;
 

@@ -20,8 +20,6 @@ void ExpectRect(const UiRect& actual, const UiRect& expected) {
     EXPECT_NEAR(actual.h, expected.h, 1e-3f);
 }
 
-class RectTransformLayout : public uitest::UiTest {};
-
 // One level of a chain under the canvas; the last level is measured.
 struct Level {
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -31,6 +29,28 @@ struct Level {
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 scale{1.0f, 1.0f};
     bool plain = false;  // an object with no RectTransform (a grouping node)
+};
+
+class RectTransformLayout : public uitest::UiTest {
+protected:
+    // Builds the chain under `root`, each level the child of the one before; the last
+    // RectTransform made, or null.
+    RectTransform* BuildChain(GameObject& root, const std::vector<Level>& chain) {
+        GameObject* parent = &root;
+        RectTransform* last = nullptr;
+        for (const Level& level : chain) {
+            parent = &engine.GetScene().CreateObject("level", parent);
+            if (level.plain) continue;
+            auto& rect = parent->AddComponent<RectTransform>();
+            rect.SetAnchors(level.anchorMin, level.anchorMax);
+            rect.SetAnchoredPosition(level.position);
+            rect.SetSizeDelta(level.size);
+            rect.SetPivot(level.pivot);
+            parent->SetLocalScale({level.scale, 1.0f});
+            last = &rect;
+        }
+        return last;
+    }
 };
 
 TEST_F(RectTransformLayout, ScreenRectFollowsAnchorsPivotsNestingAndScale) {
@@ -65,19 +85,7 @@ TEST_F(RectTransformLayout, ScreenRectFollowsAnchorsPivotsNestingAndScale) {
     canvas.GetComponent<RectTransform>()->SetAnchoredPosition({300.0f, 300.0f});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* parent = &canvas;
-        RectTransform* last = nullptr;
-        for (const Level& level : c.chain) {
-            parent = &engine.GetScene().CreateObject("level", parent);
-            if (level.plain) continue;
-            auto& rect = parent->AddComponent<RectTransform>();
-            rect.SetAnchors(level.anchorMin, level.anchorMax);
-            rect.SetAnchoredPosition(level.position);
-            rect.SetSizeDelta(level.size);
-            rect.SetPivot(level.pivot);
-            parent->SetLocalScale({level.scale, 1.0f});
-            last = &rect;
-        }
+        RectTransform* last = BuildChain(canvas, c.chain);
         ASSERT_NE(last, nullptr);
         ExpectRect(last->ScreenRect(), c.expected);
         engine.GetScene().DestroyImmediate(canvas.Child(0));
@@ -115,6 +123,31 @@ TEST_F(RectTransformLayout, MoveOnScreenMovesByScreenPixelsThroughScaledParents)
     EXPECT_FLOAT_EQ(after.x - before.x, 30.0f);
     EXPECT_FLOAT_EQ(after.y - before.y, 40.0f);
     EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(60.0f, -20.0f));
+}
+
+TEST_F(RectTransformLayout, PivotOnScreenIsThePivotsPointWhateverTheScale) {
+    GameObject& canvas = MakeCanvas("canvas");
+    struct Case {
+        const char* name;
+        std::vector<Level> chain;
+        glm::vec2 expected;
+    };
+    const std::vector<Case> cases = {
+        {"centred by default", {Level{}}, {540, 960}},
+        {"a corner pivot off the anchor, scaled", {{{0, 0}, {0, 0}, {10, 20}, {100, 50}, {0, 0}, {2, 2}}}, {10, 1900}},
+        {"the top-right corner of a scaled parent",
+         {{.size = {400, 400}, .scale = {0.5f, 0.5f}}, {{1, 1}, {1, 1}, {0, 0}, {100, 100}, {1, 1}}},
+         {640, 860}},
+        {"mirrored by a negative scale", {{.size = {200, 100}, .pivot = {0, 0.5f}, .scale = {-1, 1}}}, {540, 960}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* last = BuildChain(canvas, c.chain);
+        ASSERT_NE(last, nullptr);
+        EXPECT_NEAR(last->PivotOnScreen().x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(last->PivotOnScreen().y, c.expected.y, 1e-3f);
+        engine.GetScene().DestroyImmediate(canvas.Child(0));
+    }
 }
 
 }  // namespace
