@@ -22,6 +22,7 @@
 #include "shop/ShopComponents.h"
 #include "shop/StoreManager.h"
 #include "shop/UIGamePlayCurrency.h"
+#include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/Navigation.h"
@@ -75,6 +76,7 @@ void ResetAllStatics() {
     UIGameOverScore::Instance.Clear();
     UIGamePlayCurrency::Instance.Clear();
     UIPurchasePageCurrency::Instance.Clear();
+    UIPurchase::Instance.Clear();
     IncentiveService::Instance.Clear();
     IncentivePopUp::Instance.Clear();
     StoreManager::instance.Clear();

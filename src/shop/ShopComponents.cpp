@@ -6,6 +6,7 @@
 #include "shop/ScrollRectSnap.h"
 #include "shop/StoreManager.h"
 #include "shop/UIGamePlayCurrency.h"
+#include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterShopComponents(platform::ComponentRegistry& registry) {
     registry.Register<ScrollRectSnap>("ScrollRectSnap");
     registry.Register<UIGamePlayCurrency>("UIGamePlayCurrency");
     registry.Register<UIPurchasePageCurrency>("UIPurchasePageCurrency");
+    registry.Register<UIPurchase>("UIPurchase");
 }
 
 }  // namespace game

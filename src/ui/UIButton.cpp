@@ -87,6 +87,15 @@ void UIButton::OpenLevelSelection() {
     Click();
 }
 
+void UIButton::Purchase() {
+    GlobalData::isInPurchasePage = true;
+    // The page manager drops a second change while one is under way, so a double press opens one page.
+    if (UI* ui = UI::Instance.Get())
+        ui->Show(ui->purchasePrefab, true, true);
+    else
+        platform::Log::Line("UIButton: there is no page manager to open the shop");
+}
+
 void UIButton::PurchasePopUp() {
     if (IncentivePopUp* popup = IncentivePopUp::Instance.Get()) popup->OpenCoinPopUp();
 }
@@ -151,6 +160,7 @@ void UIButton::Fields(platform::FieldList<UIButton>& f) {
     f.Message("Home", &UIButton::Home);
     f.Message("Back", &UIButton::Back);
     f.Message("OpenLevelSelection", &UIButton::OpenLevelSelection);
+    f.Message("Purchase", &UIButton::Purchase);
     f.Message("PurchasePopUp", &UIButton::PurchasePopUp);
     f.Message("Settings", &UIButton::Settings);
     f.Message("CloseSettingsButton", &UIButton::CloseSettingsButton);

@@ -19,6 +19,7 @@ public:
     void Home();
     void Back();
     void OpenLevelSelection();
+    void Purchase();
     void PurchasePopUp();
     void Settings();
     void CloseSettingsButton();

@@ -18,6 +18,7 @@
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
+#include "shop/UIPurchase.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
@@ -71,6 +72,8 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::PurchaseManager::Instance; }},
         {"pick handlers", [] { game::PurchaseManager::OnSelectItem.Add([](game::ItemInfo&, bool) {}); },
          [] { return game::PurchaseManager::OnSelectItem.HandlerCount() == 0; }},
+        {"UIPurchase", [&scene] { scene.CreateObject("Shop").AddComponent<game::UIPurchase>(); },
+         [] { return !game::UIPurchase::Instance; }},
         {"LoaderService", [&scene] { scene.CreateObject("Loader").AddComponent<game::LoaderService>(); },
          [] { return !game::LoaderService::Instance; }},
     };
