@@ -6,6 +6,7 @@
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/ui/Text.h"
 #include "ui/GameSceneFixture.h"
+#include "ui/UIButton.h"
 #include "ui/UIGameInfo.h"
 #include "ui/UIPage.h"
 #include "ui/UIScore.h"
@@ -151,6 +152,31 @@ TEST_F(GameScreensTest, MenuBackReloadsTheSceneAndTheGameplayButtonOnlyClicks) {
     EXPECT_TRUE(Playing(sounds->button));
     EXPECT_EQ(CurrentPage(), "GamePlay");
     EXPECT_FALSE(GlobalData::isGameOver);
+}
+
+TEST_F(GameScreensTest, TheShopButtonPressedTwiceDuringTheFadeOpensOneShopPage) {
+    StartScene();
+    engine->RunFrame();
+    ASSERT_EQ(CurrentPage(), "Menu");
+    platform::GameObject& buttons = engine->GetScene().CreateObject("Buttons");
+    buttons.AddComponent<game::UIButton>();
+
+    buttons.SendMessage("Purchase");
+    EXPECT_TRUE(GlobalData::isInPurchasePage);
+    engine->RunFrames(3);
+    ASSERT_TRUE(Ui().isLoading);
+    buttons.SendMessage("Purchase");
+    engine->RunFrames(40);
+
+    int shops = 0;
+    for (size_t i = 0; i < canvas->ChildCount(); ++i) {
+        EXPECT_NE(canvas->Child(i).Name(), "Menu");
+        if (canvas->Child(i).Name() == "Shop") ++shops;
+    }
+    EXPECT_EQ(shops, 1);
+    EXPECT_EQ(CurrentPage(), "Shop");
+    EXPECT_FALSE(Ui().isLoading);
+    EXPECT_FALSE(Ui().iLoadingPanel->Object().ActiveSelf());
 }
 
 TEST_F(GameScreensTest, PagesAnswerTheManagerAtOnce) {

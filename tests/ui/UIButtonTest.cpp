@@ -8,6 +8,7 @@
 #include "core/CONSTANT.h"
 #include "core/Controller.h"
 #include "core/GlobalData.h"
+#include "incentives/IncentivePopUp.h"
 #include "platform/EngineFixture.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -89,6 +90,23 @@ TEST_F(UIButtonTest, CoinsArePaidAndTheGiftIsStamped) {
     EXPECT_EQ(engine.GetSettings().GetString("DAILY_OFFER_TIME"), "2024_3_5_7_8_9");
     EXPECT_EQ(Stored("FIRST_TIME_OFFER"), 1);
     EXPECT_TRUE(log.Contains("UIButton: there is no incentive popup to announce the coins"));
+}
+
+TEST_F(UIButtonTest, ShopButtonsReachTheShopAndTheCoinBox) {
+    // No page manager: the flag still goes up and the missing manager is one log line.
+    Send("Purchase");
+    EXPECT_TRUE(game::GlobalData::isInPurchasePage);
+    EXPECT_TRUE(log.Contains("UIButton: there is no page manager to open the shop"));
+
+    Send("PurchasePopUp");  // no popup: nothing happens
+    platform::GameObject& host = engine.GetScene().CreateObject("IncentivePopup");
+    game::IncentivePopUp& popup = host.AddComponent<game::IncentivePopUp>();
+    platform::GameObject& coinBox = engine.GetScene().CreateObject("CoinBox", &host);
+    coinBox.SetActive(false);
+    popup.coinPopUpBox = coinBox.Self();
+    engine.RunFrame();
+    Send("PurchasePopUp");
+    EXPECT_TRUE(coinBox.ActiveSelf());
 }
 
 TEST_F(UIButtonTest, LikeOpensTheMakersPageFromTheBuildSettings) {
