@@ -19,7 +19,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
 #include "ui/ScrollSnapLayoutGroup.h"
@@ -27,7 +26,6 @@
 
 namespace {
 
-using game::ItemInfo;
 using game::ScrollSnapLayoutGroup;
 using game::UIPurchase;
 using platform::GameObject;
