@@ -24,6 +24,7 @@
 #include "shop/UIGamePlayCurrency.h"
 #include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
+#include "toolkit/DontDestroy.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
@@ -82,6 +83,7 @@ void ResetAllStatics() {
     StoreManager::instance.Clear();
     PurchaseManager::Instance.Clear();
     LoaderService::Instance.Clear();
+    DontDestroy::Instance.Clear();
 
     SoundManager::isSound = true;
     ScoreManager::score = 0.0;

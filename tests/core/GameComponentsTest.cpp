@@ -19,6 +19,7 @@
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
 #include "shop/UIPurchase.h"
+#include "toolkit/DontDestroy.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
@@ -76,6 +77,8 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::UIPurchase::Instance; }},
         {"LoaderService", [&scene] { scene.CreateObject("Loader").AddComponent<game::LoaderService>(); },
          [] { return !game::LoaderService::Instance; }},
+        {"DontDestroy", [&scene] { scene.CreateObject("Kept").AddComponent<game::DontDestroy>(); },
+         [] { return !game::DontDestroy::Instance; }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameFixture.h"
 #include "platform/Engine.h"
 #include "platform/TempDir.h"
 #include "platform/scene/Scene.h"
@@ -17,7 +18,6 @@ using game::DontDestroy;
 class DontDestroyTest : public ::testing::Test {
 protected:
     DontDestroyTest() {
-        DontDestroy::Instance.Clear();
         fs::create_directories(temp.Path() / "scenes");
         std::ofstream(temp.Path() / "scenes/build.json") << R"({"scenes": ["game"]})";
         std::ofstream(temp.Path() / "scenes/game.json")
@@ -28,10 +28,7 @@ protected:
         engine = std::make_unique<platform::Engine>(options);
         engine->Registry().Register<DontDestroy>("DontDestroy");
     }
-    ~DontDestroyTest() override {
-        engine.reset();
-        DontDestroy::Instance.Clear();
-    }
+    ~DontDestroyTest() override { engine.reset(); }
 
     int Count(const std::string& name) const {
         int n = 0;
@@ -40,6 +37,7 @@ protected:
         return n;
     }
 
+    testsupport::CleanStatics statics;
     testsupport::TempDir temp{"dontdestroy"};
     std::unique_ptr<platform::Engine> engine;
 };
