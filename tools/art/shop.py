@@ -2,6 +2,10 @@
 six sticks that carry a dragged piece (stick0..stick5, stick0 the default), an icon of every item
 for its carousel card, and the card pieces the carousels share.
 
+Each kind of picture has a folder named after it, and each picture in it is named after its item
+(idle/char3.svg, cheer/char3.svg, icon/char3.svg, stick/stick2.svg, sparkle/stick1.svg), so the game
+finds an item's picture by the folder followed by the item's id.
+
 Buddies are drawn in the figure canvas (1000 x 1400, facing right, feet on the bottom edge) in two
 poses: idle.svg beside the menu's title card and cheer.svg, a hop with arms up, on the game-over
 page. A stick is a 400 x 400 picture whose tip, the point that holds the piece, is STICK_TIPS[name]
@@ -594,14 +598,14 @@ CARD_PIECES = {"card": card, "card_locked": lambda: card(dim=True), "lock": lock
 def build():
     for name, draw in BUDDIES.items():
         idle = draw("idle")
-        write("shop/%s/idle.svg" % name, svg(1000, 1400, idle))
-        write("shop/%s/cheer.svg" % name, svg(1000, 1400, draw("cheer")))
-        write("shop/%s/icon.svg" % name, buddy_icon(idle))
+        write("shop/idle/%s.svg" % name, svg(1000, 1400, idle))
+        write("shop/cheer/%s.svg" % name, svg(1000, 1400, draw("cheer")))
+        write("shop/icon/%s.svg" % name, buddy_icon(idle))
     for name, draw in STICKS.items():
         body = draw()
-        write("shop/%s/stick.svg" % name, svg(STICK, STICK, body))
-        write("shop/%s/icon.svg" % name, stick_icon(body))
-    write("shop/stick1/sparkle.svg", svg(100, 100, sparkle(50, 50, 40) + sparkle(50, 50, 14, WHITE)))
+        write("shop/stick/%s.svg" % name, svg(STICK, STICK, body))
+        write("shop/icon/%s.svg" % name, stick_icon(body))
+    write("shop/sparkle/stick1.svg", svg(100, 100, sparkle(50, 50, 40) + sparkle(50, 50, 14, WHITE)))
     content_files.write_json("assets/art/shop/sticks.json", STICK_TIPS, None)
     for name, draw in CARD_PIECES.items():
         write("shop/%s.svg" % name, draw())
