@@ -9,11 +9,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "services/LoaderService.h"
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
+#include "shop/UIGamePlayCurrency.h"
 #include "shop/UIPurchase.h"
+#include "shop/UIPurchasePageCurrency.h"
 #include "ui/ScrollSnapLayoutGroup.h"
 
 namespace game {
@@ -39,6 +42,32 @@ ScrollSnapLayoutGroup* ListOf(const platform::GameObject& item) {
     return list;
 }
 
+// What the coin counter in view shows: the shop's own while the shop page is up, else the other pages'.
+nlohmann::json CounterText() {
+    const platform::Text* text = nullptr;
+    if (const UIPurchasePageCurrency* shop = UIPurchasePageCurrency::Instance.Get())
+        text = shop->currencyText.Get();
+    else if (const UIGamePlayCurrency* page = UIGamePlayCurrency::Instance.Get())
+        text = page->currencyText.Get();
+    return text != nullptr ? nlohmann::json(text->text) : nlohmann::json(nullptr);
+}
+
+// Every card of the list: whether it shows its lock and its ribbon.
+void DumpCards(const ScrollSnapLayoutGroup& list, nlohmann::json& cards) {
+    const platform::RectTransform* content = list.ScrollPanel();
+    if (content == nullptr) return;
+    for (size_t i = 0; i < content->Object().ChildCount(); ++i) {
+        const platform::GameObject& card = content->Object().Child(i);
+        const ItemInfo* info = card.GetComponent<ItemInfo>();
+        if (info == nullptr) continue;
+        const platform::GameObject* ribbon = nullptr;
+        for (size_t c = 0; c < card.ChildCount(); ++c)
+            if (card.Child(c).Name() == "Ribbon") ribbon = &card.Child(c);
+        cards[card.Name()] = {{"locked", info->locker && info->locker->ActiveSelf()},
+                              {"ribbon", ribbon != nullptr && ribbon->ActiveSelf()}};
+    }
+}
+
 }  // namespace
 
 void DumpShop(platform::Engine& engine, nlohmann::json& dump) {
@@ -52,15 +81,20 @@ void DumpShop(platform::Engine& engine, nlohmann::json& dump) {
     shop["owned"] = owned;
     const LoaderService* loader = LoaderService::Instance.Get();
     shop["spinner"] = loader != nullptr && loader->IsShown();
+    shop["counter"] = CounterText();
     const UIPurchase* page = UIPurchase::Instance.Get();
+    nlohmann::json cards = nlohmann::json::object();
     for (const Group& group : kGroups) {
         const std::string stored = settings.GetString(group.key);
         nlohmann::json entry = {{"selected", stored.empty() ? group.defaultItem : stored}, {"centred", nullptr}};
         if (page != nullptr)
             if (const ScrollSnapLayoutGroup* list = (page->*group.list).Get(); list != nullptr && list->selectedObject)
                 entry["centred"] = list->selectedObject->Name();
+        if (page != nullptr)
+            if (const ScrollSnapLayoutGroup* list = (page->*group.list).Get()) DumpCards(*list, cards);
         shop[group.key] = entry;
     }
+    if (page != nullptr) shop["cards"] = cards;
     dump["shop"] = shop;
 }
 

@@ -13,7 +13,8 @@ namespace game {
 // What scripts see of the shop and how they reach its cards.
 
 // The dump's "shop" field: the coin balance, the items owned (in catalogue order), the spinner,
-// and for each group its selection and, while the shop page is up, the card at its centre.
+// the coin counter's text, and for each group its selection and, while the shop page is up, the
+// card at its centre and every card's lock and ribbon.
 void DumpShop(platform::Engine& engine, nlohmann::json& dump);
 
 // Scrolls the shop list holding the card named `name` until the card sits at the list's centre;

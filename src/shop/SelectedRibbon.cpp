@@ -17,7 +17,7 @@ void SelectedRibbon::OnEnable() {
     Refresh();
 }
 
-void SelectedRibbon::OnDisable() {
+void SelectedRibbon::OnDestroy() {
     if (!subscribed_) return;
     PurchaseManager::OnSelectItem.Remove(subscription_);
     subscribed_ = false;

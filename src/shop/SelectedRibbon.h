@@ -11,15 +11,16 @@
 namespace game {
 
 // The ribbon on a shop card whose item is its group's selection. Sits beside the card's ItemInfo
-// and follows every pick while the card is shown, so the ribbon moves as soon as a pick is made.
+// and follows every pick from its first showing on, also while its list has switched the card off
+// (scrolled away), so the ribbon moves as soon as a pick is made.
 class SelectedRibbon final : public platform::Component {
 public:
     platform::Ref<platform::GameObject> ribbon;
     std::string defaultItem;  // the group's selection while none is stored
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     // Shows the ribbon exactly when this card's item is the stored selection of its group.
     void Refresh();
