@@ -4,4 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 tools/setup.sh "$preset"
-ctest --preset "$preset"
+# The window tests need a display; without one a virtual display stands in. Not under the
+# sanitizers: the system's window and audio libraries keep allocations of their own to the end.
+if [ -z "${DISPLAY:-}" ] && [ "$preset" != asan ] && command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset "$preset"
+else
+  ctest --preset "$preset"
+fi
