@@ -88,6 +88,15 @@ protected:
             engine.RunFrame();
         }
     }
+    // The journal of a Follower through one drag: press, 18 moves over 0.3 s at 60 fps, release.
+    void ExpectDrag(const std::string& from, const std::string& halfway, const std::string& to) const {
+        ASSERT_EQ(journal.size(), 20u);
+        EXPECT_EQ(journal.front(), "down " + from);
+        EXPECT_EQ(journal[9], "at " + halfway);
+        EXPECT_EQ(journal[18], "at " + to);
+        EXPECT_EQ(journal.back(), "up " + to);
+    }
+
     Journal output;
     Journal journal;
     ScriptCommands known = EngineCommands();
@@ -201,11 +210,7 @@ TEST_F(ScriptRunTest, AddedCommandsParseTheirArgumentsAndDragOverThreeTenths) {
     engine.GetScene().CreateObject("f").AddComponent<Follower>().journal = &journal;
     Run("slide Boy\n");
     EXPECT_FALSE(runner->Failed()) << runner->Error();
-    ASSERT_EQ(journal.size(), 20u);  // press, 18 moves over 0.3 s at 60 fps, release
-    EXPECT_EQ(journal.front(), "down 0,1800");
-    EXPECT_EQ(journal[9], "at 90,900");
-    EXPECT_EQ(journal[18], "at 180,0");
-    EXPECT_EQ(journal.back(), "up 180,0");
+    ExpectDrag("0,1800", "90,900", "180,0");
 
     journal.clear();
     Run("frames 1\nslide Girl\n");
@@ -244,10 +249,7 @@ TEST_F(ScriptRunTest, SwipeDragsFromAnElementsCentreByTheGivenPixels) {
     engine.GetScene().CreateObject("f").AddComponent<Follower>().journal = &journal;
     Run("swipe List -360 30\n");
     EXPECT_FALSE(runner->Failed()) << runner->Error();
-    ASSERT_EQ(journal.size(), 20u);  // press, 18 moves over 0.3 s at 60 fps, release
-    EXPECT_EQ(journal.front(), "down 540,600");
-    EXPECT_EQ(journal[9], "at 360,615");
-    EXPECT_EQ(journal.back(), "up 180,630");
+    ExpectDrag("540,600", "360,615", "180,630");
 
     journal.clear();
     Run("swipe Nothing 10 0\n");
