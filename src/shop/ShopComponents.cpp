@@ -5,6 +5,7 @@
 #include "shop/PurchaseManager.h"
 #include "shop/ScrollRectSnap.h"
 #include "shop/StoreManager.h"
+#include "shop/UIBuddy.h"
 #include "shop/UIGamePlayCurrency.h"
 #include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
@@ -19,6 +20,7 @@ void RegisterShopComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIGamePlayCurrency>("UIGamePlayCurrency");
     registry.Register<UIPurchasePageCurrency>("UIPurchasePageCurrency");
     registry.Register<UIPurchase>("UIPurchase");
+    registry.Register<UIBuddy>("UIBuddy");
 }
 
 }  // namespace game
