@@ -101,13 +101,15 @@ def coins(path):
 
 def buddy(path, place, cheer=False):
     """The selected shop buddy (UIBuddy): standing, or cheering with its "Well done!" bubble above."""
-    figure = node("Figure", [rect((0.5, 0), (0.5, 0), (10, 0), (320, 448), (0.5, 0)), image("art/shop/%s/char0.svg" % ("cheer" if cheer else "idle"), preserve=True)])
+    pose = "cheer" if cheer else "idle"
+    figure = node("Figure", [rect((0.5, 0), (0.5, 0), (0, 0), (320, 448), (0.5, 0)),
+                             image("art/shop/%s/char0.svg" % pose, preserve=True)])
     c = {"type": "UIBuddy", "image": path("Buddy/Figure")}
     children = [figure]
     if cheer:
         c.update({"cheer": True, "bubble": path("Buddy/Bubble"), "bubbleText": path("Buddy/Bubble/Words")})
         children.append(node("Bubble", [rect((0.5, 1), (0.5, 1), (0, 0), (320, 200), (0.5, 1)), image("art/shop/bubble.svg")], [
-            node("Words", [rect((0, 1), (1, 1), (0, -10), (-30, 124), (0.5, 1)), text("", 46, INK)])]))
+            node("Words", [rect((0, 1), (1, 1), (0, -10), (-30, 124), (0.5, 1)), text("", 54, INK)])]))
     return node("Buddy", [place, c], children)
 
 
@@ -178,10 +180,10 @@ def game_over():
         node("Background", [full(), image("art/ui/background.svg")]),
         # The level's name heads the page; the buddy's bubble says "Well done!".
         node("Title", [rect((0, 1), (1, 1), (0, -200), (-80, 140), (0.5, 1)), text("", 84, INK)]),
-        node("Frame", [centred((-170, 100), (680, 680)), image("art/ui/panel.svg")], [
+        node("Frame", [centred((-170, 40), (680, 680)), image("art/ui/panel.svg")], [
             node("Picture", [centred((0, 0), (580, 580)), image("")])]),
         # Right of the frame, feet level with its bottom edge, the bubble above its head.
-        buddy(lambda p: p, rect((0.5, 0.5), (0.5, 0.5), (360, -240), (360, 700), (0.5, 0)), cheer=True),
+        buddy(lambda p: p, rect((0.5, 0.5), (0.5, 0.5), (360, -300), (360, 700), (0.5, 0)), cheer=True),
         button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
         button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
         coins(lambda p: p),

@@ -30,6 +30,8 @@ void UIBuddy::OnEnable() {
     }
 }
 
+void UIBuddy::OnStart() { Refresh(); }
+
 void UIBuddy::OnDisable() {
     Unsubscribe();
     StopHopping();

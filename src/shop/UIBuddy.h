@@ -40,6 +40,8 @@ public:
 
     // Shows the current buddy and starts listening to picks; a cheer starts hopping.
     void OnEnable() override;
+    // Looks again once the whole scene is made: the catalogue may come after the page.
+    void OnStart() override;
     // Stops listening and hopping; the picture goes back to where it stood.
     void OnDisable() override;
     void OnDestroy() override;

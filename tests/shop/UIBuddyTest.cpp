@@ -144,6 +144,14 @@ TEST_F(UIBuddyTest, ShowsTheStoredBuddyInItsPoseOrTheDefaultOne) {
     }
 }
 
+TEST_F(UIBuddyTest, APageMadeBeforeTheCatalogueShowsTheStoredBuddyFromItsFirstFrame) {
+    Settings().SetString(kKey, "char3");
+    UIBuddy& buddy = ShowBuddy(false);
+    OpenShop();  // runs the first frame
+    EXPECT_EQ(buddy.BuddyId(), "char3");
+    EXPECT_EQ(Picture(), Idle("char3"));
+}
+
 TEST_F(UIBuddyTest, APickWhileShownChangesThePictureAtOnceAndARefusedOneChangesNothing) {
     Settings().SetInt("char5", 1);
     Settings().SetInt("VIRTUAL_CURRENCY", 40);
