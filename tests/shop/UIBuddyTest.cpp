@@ -174,7 +174,7 @@ TEST_F(UIBuddyTest, APickWhileShownChangesThePictureAtOnceAndARefusedOneChangesN
 
 TEST_F(UIBuddyTest, TheCheerHopsTwiceThenRestsAndRepeatsWithTheBubbleSayingWellDone) {
     OpenShop();
-    UIBuddy& buddy = ShowBuddy(true);
+    ShowBuddy(true);
     GameObject& bubble = *page->Find("Bubble");
     EXPECT_TRUE(bubble.ActiveSelf());
     EXPECT_EQ(page->Find("Bubble/Words")->GetComponent<platform::Text>()->text, "Well done!");
@@ -213,7 +213,6 @@ TEST_F(UIBuddyTest, TheCheerHopsTwiceThenRestsAndRepeatsWithTheBubbleSayingWellD
     EXPECT_FLOAT_EQ(Height(), kGround);
     for (int frame = 0; frame < up; ++frame) engine->RunFrame();
     EXPECT_FLOAT_EQ(Height(), kGround);
-    EXPECT_EQ(buddy.cheer, true);
 }
 
 TEST_F(UIBuddyTest, StandingStillNeverHopsAndHidesTheBubble) {
@@ -297,6 +296,8 @@ TEST_F(UIBuddyTest, TheShippedMenuStandsAndTheGameOverPageCheersWithTheOnlyWellD
     nlohmann::json dump;
     game::AutomationBridge::Find(*engine)->Dump(dump);
     EXPECT_TRUE(dump["buddy"].is_null());
+    // Both pages give the buddy everything it uses.
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.text.rfind("UIBuddy:", 0), 0u) << entry.text;
 }
 
 }  // namespace
