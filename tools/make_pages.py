@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's pages, assets/templates/pages/Menu.json, GamePlay.json and GameOver.json, and
+"""Writes the game's pages, assets/templates/pages/Menu.json, GamePlay.json, GameOver.json and Shop.json, and
 builds the UI that the game scene holds (tools/make_scene.py places it): the opening menu (a copy of
 the menu page), the level selection, the message popup and the incentive popup.
 
@@ -148,6 +148,10 @@ def menu(path):
         button("LevelSelect", rect((0.5, 0), (0.5, 0), (0, 300), (480, 160)), "art/ui/button_orange.svg",
                "OpenLevelSelection", root, "LEVELS", 64),
         round_button("Settings", rect((1, 1), (1, 1), (-90, -40), (130, 130), (0.5, 1)), "Settings", root, "settings"),
+        node("ShopGroup", [rect((1, 0), (1, 0), (-140, 300), (200, 230))], [
+            round_button("Shop", rect((0.5, 1), (0.5, 1), (0, 0), (150, 150), (0.5, 1)), "Purchase", root,
+                         "art/shop/cart.svg", "art/ui/button_round_green.svg"),
+            node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text("SHOP", 40, INK)])]),
         coins(path),
         node("SettingsPanel", [full()], [
             node("Box", [centred((0, 60), (660, 760)), image("art/ui/panel.svg")], [
@@ -187,6 +191,92 @@ def game_over():
         button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
         button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
         coins(lambda p: p),
+    ])
+
+
+# ---------------------------------------------------------------- the shop
+PRICE = 100
+BUDDIES = ["Boy", "Girl", "Puppy", "Grandpa", "Cat", "Robot", "Penguin", "Ghost"]
+STICKS = ["Glove", "Wand", "Pencil", "Fishing rod", "Lollipop", "Feather"]
+# The two groups: the carousel's object, its heading, the stored-settings key of its selection,
+# the item id prefix, the items' names (char0 and stick0 are every player's from the start).
+SHOP_GROUPS = [("Buddies", "BUDDIES", "selected_player", "char", BUDDIES),
+               ("Pointers", "POINTERS", "selected_stick", "stick", STICKS)]
+CARD = (320, 400)
+CARD_SPACING = 350
+CAROUSEL_HEIGHT = 520
+
+
+def shop_catalogue():
+    """Every shop item as the coin ledger sells it."""
+    return [{"id": "%s%d" % (prefix, i), "currencyType": 1, "price": PRICE, "virtualCurrencyID": ""}
+            for _, _, _, prefix, names in SHOP_GROUPS for i in range(len(names))]
+
+
+def shop_card(list_path, item_id, key, caption):
+    me = list_path + "/Content/" + item_id
+    return node(item_id, [centred((0, 0), CARD), image("art/shop/card.svg"),
+                          {"type": "Button", "target": me, "message": "Select"},
+                          {"type": "ItemInfo", "key": key, "locker": me + "/Locked"},
+                          {"type": "SelectedRibbon", "ribbon": me + "/Ribbon", "defaultItem": key_default(key)}], [
+        node("Icon", [rect((0.5, 1), (0.5, 1), (0, -20), (280, 280), (0.5, 1)),
+                      image("art/shop/icon/%s.svg" % item_id, raycast=False, preserve=True)]),
+        node("Name", [rect((0, 0), (1, 0), (0, 18), (-40, 70), (0.5, 0)), text(caption, 40, INK)]),
+        node("Locked", [full()], [
+            node("Dim", [full(), image("art/shop/card_locked.svg", color="#FFFFFF99", raycast=False)]),
+            node("Lock", [rect((0, 1), (0, 1), (14, -12), (80, 90), (0, 1)),
+                          image("art/shop/lock.svg", raycast=False, preserve=True)]),
+            node("Price", [rect((0.5, 0), (0.5, 0), (0, 14), (260, 104), (0.5, 0)),
+                           image("art/shop/price_tag.svg", raycast=False, preserve=True)], [
+                node("Amount", [rect((0.3, 0), (1, 1), (0, 0), (-16, 0)), text(str(PRICE), 52, WHITE)])])]),
+        node("Ribbon", [rect((1, 1), (1, 1), (6, 6), (150, 150), (1, 1)),
+                        image("art/shop/ribbon.svg", raycast=False, preserve=True)], active=False)])
+
+
+def key_default(key):
+    return {"selected_player": "char0", "selected_stick": "stick0"}[key]
+
+
+def carousel(name, top, key, prefix, names):
+    cards = [shop_card(name, "%s%d" % (prefix, i), key, caption) for i, caption in enumerate(names)]
+    # Off in the page: the page switches it on once it has pointed it at the stored selection.
+    return node(name, [rect((0, 1), (1, 1), (0, -top), (0, CAROUSEL_HEIGHT), (0.5, 1)),
+                       image(color="#00000000", raycast=True),
+                       {"type": "ScrollView", "content": name + "/Content", "horizontal": True, "vertical": False},
+                       {"type": "ScrollSnapLayoutGroup", "spacing": CARD_SPACING, "selectedSize": 1.1,
+                        "deselectedSize": 0.8, "offsetToHideItems": 60, "scrollPanel": name + "/Content",
+                        "centerTransform": name + "/Center", "putItemsUnderThisObject": name + "/Content"}], [
+        node("Content", [centred((0, 0), (0, 0))], cards),
+        node("Center", [centred((0, 0), (10, 10))])], active=False)
+
+
+def shop():
+    sections = []
+    top = 230
+    for name, heading, key, prefix, names in SHOP_GROUPS:
+        sections.append(node(name + "Heading", [rect((0, 1), (1, 1), (0, -top), (-120, 90), (0.5, 1)),
+                                                text(heading, 60, SOFT)]))
+        sections.append(carousel(name, top + 100, key, prefix, names))
+        top += 100 + CAROUSEL_HEIGHT + 60
+    return node("Shop", [
+        full(),
+        {"type": "UIPurchase", "currency": "Coins/Amount", "coinRoot": "Coins",
+         "playerGroup": SHOP_GROUPS[0][0], "stickGroup": SHOP_GROUPS[1][0]},
+        {"type": "UIButton"},
+    ], [
+        node("Background", [full(), image("art/ui/background.svg")]),
+        node("Heading", [rect((0, 1), (1, 1), (0, -50), (-600, 130), (0.5, 1)), text("SHOP", 100)]),
+        node("Coins", [rect((0, 1), (0, 1), (40, -50), (260, 110), (0, 1)),
+                       {"type": "UIPurchasePageCurrency", "currencyText": "Coins/Amount"}], [
+            node("Icon", [rect((0, 0.5), (0, 0.5), (0, 0), (96, 96), (0, 0.5)), image("art/ui/coin.svg", preserve=True)]),
+            node("Amount", [rect((0, 0), (1, 1), (56, 0), (-112, 0)), text("0", 60, INK, alignment=3)]),
+            round_button("MoreCoins", rect((1, 0.5), (1, 0.5), (50, 0), (100, 100)), "PurchasePopUp", "",
+                         "art/shop/plus.svg", "art/ui/button_round_green.svg")]),
+        round_button("CloseShop", rect((1, 1), (1, 1), (-90, -45), (120, 120), (0.5, 1)), "Back", "", "close",
+                     "art/ui/button_round_orange.svg"),
+    ] + sections + [
+        node("Advice", [rect((0, 0), (1, 0), (0, 150), (-160, 150), (0.5, 0)),
+                        text("Tap a card to choose it. A locked card costs %d coins." % PRICE, 44, SOFT, wrap=True)]),
     ])
 
 
@@ -265,7 +355,7 @@ def incentive_popup():
 
 
 # ---------------------------------------------------------------- writing
-PAGES = {"Menu": lambda: menu(in_template(None)), "GamePlay": game_play, "GameOver": game_over}
+PAGES = {"Menu": lambda: menu(in_template(None)), "GamePlay": game_play, "GameOver": game_over, "Shop": shop}
 
 
 def build():

@@ -14,7 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_files  # noqa: E402
 import make_levels  # noqa: E402
-from make_pages import full, image, in_scene, incentive_popup, level_selection, menu, message_popup, node  # noqa: E402
+from make_pages import (centred, full, image, in_scene, incentive_popup, level_selection, menu, message_popup,  # noqa: E402
+                        node, shop_catalogue)
 
 SCENE = "assets/scenes/game.json"
 CAMERA = {"position": [0, 0, -10], "orthographicSize": 9.6}
@@ -37,8 +38,10 @@ SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
     ("matchedWrong", False, 1.0),
 ]
 PAGES = ["Menu", "GamePlay", "GameOver"]
+SHOP_PAGE = "Shop"
 # Canvases draw in this order, lowest first; the popups' canvases (30, 31) come from make_pages.
-CANVAS_ORDER = {"Canvas": 0, "LevelCanvas": 5, "TopCanvas": 10, "NavCanvas": 20}
+CANVAS_ORDER = {"Canvas": 0, "LevelCanvas": 5, "TopCanvas": 10, "NavCanvas": 20, "LoaderCanvas": 40}
+SPINNER_SPEED = -300  # degrees a second: clockwise on screen
 LOADING_COLOR = "#1B1426FF"
 FADE_COLOR = "#1B142600"  # the loading colour, see-through until a scene change fades it in
 FADE_SECONDS = 0.6
@@ -85,12 +88,27 @@ def sound():
 def ui():
     manager = {"type": "UI", "UICanvas": "UI/Canvas", "iLoadingPanel": "UI/TopCanvas/Loading"}
     manager.update({page[0].lower() + page[1:] + "Prefab": page for page in PAGES})
-    manager.update({"pages": PAGES, "currentActivePage": "UI/Canvas/Menu",
+    manager.update({"purchasePrefab": SHOP_PAGE, "pages": PAGES + [SHOP_PAGE], "currentActivePage": "UI/Canvas/Menu",
                     "levelSelectionPrefab": "UI/LevelCanvas/LevelSelection"})
     return node("UI", [manager], [
         canvas("Canvas", [menu(in_scene("UI/Canvas/Menu"))]),
         level_selection("UI/LevelCanvas"),
         canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False)])])
+
+
+def shop():
+    """The coin ledger with every item on sale, and the catalogue that picks and locks them."""
+    return node("Store", [{"type": "StoreManager", "currencies": [{"id": "VIRTUAL_CURRENCY"}],
+                          "nonConsumableProducts": shop_catalogue()},
+                         {"type": "PurchaseManager"}])
+
+
+def loader():
+    """The spinner shown over everything while a purchase goes through."""
+    return node("Loader", [{"type": "LoaderService", "loader": "Loader/LoaderCanvas"}], [
+        canvas("LoaderCanvas", [node("Shade", [full(), image(color="#1B142666", raycast=True)], [
+            node("Ring", [centred((0, 0), (220, 220)), image("art/ui/coin.svg", raycast=False),
+                          {"type": "ZRotation", "rotationSpeed": SPINNER_SPEED, "isSelf": True}])])], active=False)])
 
 
 def navigation():
@@ -103,8 +121,8 @@ def navigation():
 
 
 def scene(level_names, characters, props):
-    return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), ui(), navigation(),
-                        message_popup(), incentive_popup()]}
+    return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), shop(), ui(),
+                        navigation(), message_popup(), incentive_popup(), loader()]}
 
 
 def build(partial=False):

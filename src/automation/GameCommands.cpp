@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "automation/AutomationBridge.h"
+#include "automation/ShopAutomation.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptCommands.h"
 
@@ -76,8 +77,12 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
     commands.Add("tap", ParseTap);
     commands.AddDumpFields([](platform::Engine& engine, nlohmann::json& dump) {
         dump["page"] = "";
-        if (const AutomationBridge* bridge = AutomationBridge::Find(engine)) bridge->Dump(dump);
+        if (const AutomationBridge* bridge = AutomationBridge::Find(engine)) {
+            bridge->Dump(dump);
+            DumpShop(engine, dump);
+        }
     });
+    commands.AddButtonReveal(RevealShopCard);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ScrollRectSnap.h"
+#include "shop/SelectedRibbon.h"
 #include "shop/StoreManager.h"
 #include "shop/UIBuddy.h"
 #include "shop/UIGamePlayCurrency.h"
@@ -20,6 +21,7 @@ void RegisterShopComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIGamePlayCurrency>("UIGamePlayCurrency");
     registry.Register<UIPurchasePageCurrency>("UIPurchasePageCurrency");
     registry.Register<UIPurchase>("UIPurchase");
+    registry.Register<SelectedRibbon>("SelectedRibbon");
     registry.Register<UIBuddy>("UIBuddy");
 }
 

@@ -2,12 +2,14 @@
 
 #include "toolkit/DontDestroy.h"
 #include "toolkit/ObjectPool.h"
+#include "toolkit/ZRotation.h"
 
 namespace game {
 
 void RegisterToolkitComponents(platform::ComponentRegistry& registry) {
     registry.Register<ObjectPool>("ObjectPool");
     registry.Register<DontDestroy>("DontDestroy");
+    registry.Register<ZRotation>("ZRotation");
 }
 
 }  // namespace game

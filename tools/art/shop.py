@@ -8,7 +8,7 @@ Each kind of picture has a folder named after it, and each picture in it is name
 finds an item's picture by the folder followed by the item's id.
 
 Buddies are drawn in the figure canvas (1000 x 1400, facing right, feet on the bottom edge) in two
-poses: idle.svg beside the menu's title card and cheer.svg, a hop with arms up, on the game-over
+poses: idle beside the menu's title card and cheer, a hop with arms up, on the game-over
 page. A stick is a 400 x 400 picture whose tip, the point that holds the piece, is STICK_TIPS[name]
 in canvas pixels; sticks.json carries the same points for the game. Icons are 300 x 300. No picture
 holds text: the price on the tag is the game's own.

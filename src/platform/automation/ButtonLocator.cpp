@@ -17,4 +17,17 @@ std::optional<glm::vec2> FindButtonCenter(Engine& engine, const std::string& nam
     return std::nullopt;
 }
 
+std::optional<glm::vec2> FindElementCenter(Engine& engine, const std::string& name) {
+    for (const Ref<GameObject>& object : engine.GetScene().AllObjects()) {
+        if (!object || object->Name() != name || !object->ActiveInHierarchy()) continue;
+        if (const RectTransform* rect = object->GetComponent<RectTransform>()) return rect->ScreenRect().Center();
+    }
+    return std::nullopt;
+}
+
+bool OnScreen(const Engine& engine, const glm::vec2& point) {
+    const glm::vec2 size = engine.ScreenSize();
+    return point.x >= 0.0f && point.y >= 0.0f && point.x <= size.x && point.y <= size.y;
+}
+
 }  // namespace platform

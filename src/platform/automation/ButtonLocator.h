@@ -11,5 +11,9 @@ class Engine;
 
 // The reference-screen centre of the active, interactable UI button whose object has this name.
 std::optional<glm::vec2> FindButtonCenter(Engine& engine, const std::string& name);
+// The reference-screen centre of the active UI element (any object with a RectTransform) with this name.
+std::optional<glm::vec2> FindElementCenter(Engine& engine, const std::string& name);
+// Whether a reference-screen point lies on the screen.
+bool OnScreen(const Engine& engine, const glm::vec2& point);
 
 }  // namespace platform

@@ -59,12 +59,47 @@ ScriptParser PointerAt(void (Input::*inject)(const glm::vec2&)) {
 ScriptStart ParseClick(ScriptArgs& args) {
     if (!args.Count(1)) return {};
     const std::string name = args[0];
-    return [name](ScriptContext& context) {
+    return [name](ScriptContext& context) -> ScriptStep {
         Engine& engine = context.GetEngine();
-        return PressAndRelease(context, [&engine, name](std::string& error) {
-            std::optional<glm::vec2> centre = FindButtonCenter(engine, name);
-            if (!centre) error = "no active button named \"" + name + "\"";
-            return centre;
+        auto frames = std::make_shared<int>(0);
+        auto press = std::make_shared<ScriptStep>();
+        return [&context, &engine, name, frames, press](std::string& error) -> StepResult {
+            if (*press) return (*press)(error);
+            const std::optional<glm::vec2> centre = FindButtonCenter(engine, name);
+            const bool reachable = centre && OnScreen(engine, *centre);
+            // A button hidden or scrolled away is brought into view first, when something can.
+            if (!reachable && *frames < ScriptCommands::kRevealFrames && context.Commands().RevealButton(engine, name)) {
+                ++*frames;
+                return StepResult::NextFrame;
+            }
+            if (!centre) {
+                error = "no active button named \"" + name + "\"";
+                return StepResult::Failed;
+            }
+            *press = PressAndRelease(context, [at = *centre](std::string&) { return std::optional<glm::vec2>(at); });
+            return (*press)(error);
+        };
+    };
+}
+
+// swipe NAME DX DY: a drag across the UI element NAME, from its centre by (DX, DY) pixels.
+ScriptStart ParseSwipe(ScriptArgs& args) {
+    double dx = 0, dy = 0;
+    if (!args.Count(3) || !args.Number(1, dx, "two numbers of pixels") || !args.Number(2, dy, "two numbers of pixels"))
+        return {};
+    const std::string name = args[0];
+    const glm::vec2 by(static_cast<float>(dx), static_cast<float>(dy));
+    return [name, by](ScriptContext& context) {
+        Engine& engine = context.GetEngine();
+        auto centre = [&engine, name](std::string& error) {
+            std::optional<glm::vec2> at = FindElementCenter(engine, name);
+            if (!at) error = "no active element named \"" + name + "\"";
+            return at;
+        };
+        return DragBetween(context, centre, [centre, by](std::string& error) {
+            std::optional<glm::vec2> at = centre(error);
+            if (at) *at += by;
+            return at;
         });
     };
 }
@@ -126,6 +161,7 @@ void RegisterEngineCommands(ScriptCommands& commands) {
     commands.Add("move", PointerAt(&Input::InjectPointerMove));
     commands.Add("release", PointerAt(&Input::InjectPointerUp));
     commands.Add("click", ParseClick);
+    commands.Add("swipe", ParseSwipe);
     commands.Add("key", ParseKey);
     commands.Add("screenshot", ParseScreenshot);
     commands.Add("dump", ParseDump);

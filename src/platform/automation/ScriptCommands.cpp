@@ -87,6 +87,14 @@ void ScriptCommands::AddDumpFields(std::function<void(Engine&, nlohmann::json&)>
     dumpFields_.push_back(std::move(fields));
 }
 
+void ScriptCommands::AddButtonReveal(ButtonReveal reveal) { reveals_.push_back(std::move(reveal)); }
+
+bool ScriptCommands::RevealButton(Engine& engine, const std::string& name) const {
+    for (const ButtonReveal& reveal : reveals_)
+        if (reveal(engine, name)) return true;
+    return false;
+}
+
 void ScriptCommands::WriteDumpFields(Engine& engine, nlohmann::json& dump) const {
     for (const auto& fields : dumpFields_) fields(engine, dump);
 }

@@ -107,6 +107,14 @@ public:
     bool Add(const std::string& name, ScriptParser parse, bool wholeLine = false);
     const Entry* Find(const std::string& name) const;
 
+    // Helpers that bring a named button into view when `click` finds it hidden or off the screen
+    // (a card scrolled away in a list). Each answers whether it is working on it; `click` then
+    // tries again the next frame, for at most kRevealFrames frames.
+    using ButtonReveal = std::function<bool(Engine&, const std::string& name)>;
+    static constexpr int kRevealFrames = 120;
+    void AddButtonReveal(ButtonReveal reveal);
+    bool RevealButton(Engine& engine, const std::string& name) const;
+
     // Fields added to every dump line, in the order added (a later one may overwrite an earlier).
     void AddDumpFields(std::function<void(Engine&, nlohmann::json&)> fields);
     void WriteDumpFields(Engine& engine, nlohmann::json& dump) const;
@@ -114,6 +122,7 @@ public:
 private:
     std::map<std::string, Entry> entries_;
     std::vector<std::function<void(Engine&, nlohmann::json&)>> dumpFields_;
+    std::vector<ButtonReveal> reveals_;
 };
 
 // Steps the pointer commands share. Press at the located point, a frame, release, a frame:

@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -37,6 +38,8 @@ void Image::DrawUi(DrawList& list, TextureCache& textures, const std::optional<U
     item.center = topLeft + drawnSize * 0.5f;
     item.size = drawnSize;
     item.color = color;
+    // Layout y runs up, the screen's down: a counter-clockwise turn of the object is a negative angle.
+    item.angle = -Transform::ToEuler(Object().LocalRotation()).z;
     if (!ApplyFill(item) || !ApplyClip(item, clip)) return;
     if (!sprite.empty()) {
         // The whole picture at the size it is finally shown, as sprites ask for theirs: exact while

@@ -31,7 +31,10 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
     const glm::vec2 anchorLow = parent.rectMin + anchorMin_ * parent.rectSize;
     const glm::vec2 anchorHigh = parent.rectMin + anchorMax_ * parent.rectSize;
     const glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta_;
-    const glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * pivot_ + anchoredPosition_;
+    // The object's own local position nudges it from its layout place, so a tween on it (a shake)
+    // shows without touching the layout.
+    const glm::vec2 nudge{Object().LocalPosition()};
+    const glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * pivot_ + anchoredPosition_ + nudge;
 
     Frame f;
     f.offset = parent.offset + parent.scale * pivotInParent;

@@ -13,8 +13,9 @@ namespace platform {
 // the pivot a fraction of the element's own rectangle, anchoredPosition the pivot's offset in
 // pixels from the anchor point. The parent is the nearest ancestor with a RectTransform; a root
 // canvas (and anything with no such ancestor) fills the whole reference screen. The object's local
-// scale (x, y) scales the element and its children about the pivot; position and rotation of the
-// object itself are not used by UI layout.
+// scale (x, y) scales the element and its children about the pivot; its local position (x, y)
+// offsets it from that place in the parent's pixels (a shake or a hop leaves the layout alone), and
+// an Image turns its own picture by the object's z rotation (children keep their places).
 class RectTransform final : public Component {
 public:
     glm::vec2 AnchorMin() const { return anchorMin_; }

@@ -11,6 +11,10 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 using platform::Engine;
 using platform::ScriptArgs;
@@ -156,14 +160,27 @@ TEST_F(ScriptRunTest, DumpWritesOneJsonLineWithFrameTimeSettingsAndAddedFields) 
     EXPECT_EQ(dump["settings"]["lastAdvShowTime"], "noon");
 }
 
-// A command of the test's own: `swipe NAME` drags from where `from` says NAME is to (180, 0).
-ScriptStart ParseSwipe(ScriptArgs& args) {
+// Writes where the pointer goes down, is held and goes up, a line a frame.
+struct Follower : platform::Component {
+    Journal* journal = nullptr;
+    void OnUpdate() override {
+        const auto& input = GetEngine().GetInput();
+        if (input.PointerPressedThisFrame() || input.PointerReleasedThisFrame() || input.PointerHeld()) {
+            const glm::vec2 p = input.PointerPosition();
+            journal->push_back(std::string(input.PointerReleasedThisFrame() ? "up " : input.PointerPressedThisFrame() ? "down " : "at ") +
+                               std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+        }
+    }
+};
+
+// A command of the test's own: `slide NAME` drags from where `from` says NAME is to (180, 0).
+ScriptStart ParseSlide(ScriptArgs& args) {
     if (!args.Count(1)) return {};
     const std::string name = args[0];
     return [name](ScriptContext& context) {
         const platform::ScriptLocate from = [name](std::string& error) -> std::optional<glm::vec2> {
             if (name == "Boy") return glm::vec2(0, 1800);
-            error = "no \"" + name + "\" to swipe";
+            error = "no \"" + name + "\" to slide";
             return std::nullopt;
         };
         return platform::DragBetween(context, from, [](std::string&) { return std::optional<glm::vec2>(glm::vec2(180, 0)); });
@@ -171,29 +188,18 @@ ScriptStart ParseSwipe(ScriptArgs& args) {
 }
 
 TEST_F(ScriptRunTest, AddedCommandsParseTheirArgumentsAndDragOverThreeTenths) {
-    struct Follower : platform::Component {
-        Journal* journal = nullptr;
-        void OnUpdate() override {
-            const auto& input = GetEngine().GetInput();
-            if (input.PointerPressedThisFrame() || input.PointerReleasedThisFrame() || input.PointerHeld()) {
-                const glm::vec2 p = input.PointerPosition();
-                journal->push_back(std::string(input.PointerReleasedThisFrame() ? "up " : input.PointerPressedThisFrame() ? "down " : "at ") +
-                                   std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
-            }
-        }
-    };
-    ASSERT_TRUE(known.Add("swipe", ParseSwipe));
-    // A taken name keeps its first meaning: "wait Boy" is still a bad wait, not a swipe.
-    EXPECT_FALSE(known.Add("wait", ParseSwipe));
+    ASSERT_TRUE(known.Add("slide", ParseSlide));
+    // A taken name keeps its first meaning: "wait Boy" is still a bad wait, not a slide.
+    EXPECT_FALSE(known.Add("wait", ParseSlide));
     std::vector<ScriptRunner::Command> commands;
     std::string error;
-    EXPECT_FALSE(ScriptRunner::Parse(known, "wait 1\nswipe\n", "t.txt", commands, error));
-    EXPECT_EQ(error, "t.txt:2: swipe takes 1 argument");
+    EXPECT_FALSE(ScriptRunner::Parse(known, "wait 1\nslide\n", "t.txt", commands, error));
+    EXPECT_EQ(error, "t.txt:2: slide takes 1 argument");
     EXPECT_FALSE(ScriptRunner::Parse(known, "wait Boy\n", "t.txt", commands, error));
     EXPECT_EQ(error, "t.txt:1: wait needs a number of seconds, not \"Boy\"");
 
     engine.GetScene().CreateObject("f").AddComponent<Follower>().journal = &journal;
-    Run("swipe Boy\n");
+    Run("slide Boy\n");
     EXPECT_FALSE(runner->Failed()) << runner->Error();
     ASSERT_EQ(journal.size(), 20u);  // press, 18 moves over 0.3 s at 60 fps, release
     EXPECT_EQ(journal.front(), "down 0,1800");
@@ -202,9 +208,79 @@ TEST_F(ScriptRunTest, AddedCommandsParseTheirArgumentsAndDragOverThreeTenths) {
     EXPECT_EQ(journal.back(), "up 180,0");
 
     journal.clear();
-    Run("frames 1\nswipe Girl\n");
-    EXPECT_EQ(runner->Error(), "t.txt:2: no \"Girl\" to swipe");
+    Run("frames 1\nslide Girl\n");
+    EXPECT_EQ(runner->Error(), "t.txt:2: no \"Girl\" to slide");
     EXPECT_TRUE(journal.empty()) << "nothing is pressed when the start is not found";
+}
+
+// A 200 x 100 UI element centred at `centre` on the reference screen, a button when asked.
+platform::GameObject& Element(Engine& engine, const std::string& name, glm::vec2 centre, platform::Button** button = nullptr) {
+    platform::Scene& scene = engine.GetScene();
+    platform::GameObject* canvas = scene.Find("Canvas");
+    if (canvas == nullptr) {
+        canvas = &scene.CreateObject("Canvas");
+        canvas->AddComponent<platform::RectTransform>();
+        canvas->AddComponent<platform::Canvas>();
+    }
+    platform::GameObject& object = scene.CreateObject(name, canvas);
+    auto& rect = object.AddComponent<platform::RectTransform>();
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetSizeDelta({200.0f, 100.0f});
+    rect.SetAnchoredPosition({centre.x, -centre.y});
+    object.AddComponent<platform::Image>();
+    if (button != nullptr) *button = &object.AddComponent<platform::Button>();
+    return object;
+}
+
+TEST_F(ScriptRunTest, SwipeDragsFromAnElementsCentreByTheGivenPixels) {
+    std::vector<ScriptRunner::Command> commands;
+    std::string error;
+    for (const ParseCase& c : {ParseCase{"swipe List 10\n", "t.txt:1: swipe takes 3 arguments"},
+                               ParseCase{"swipe List left 0\n", "t.txt:1: swipe needs two numbers of pixels, not \"left\""}}) {
+        EXPECT_FALSE(ScriptRunner::Parse(known, c.script, "t.txt", commands, error));
+        EXPECT_EQ(error, c.error);
+    }
+    Element(engine, "List", {540, 600});
+    engine.GetScene().CreateObject("f").AddComponent<Follower>().journal = &journal;
+    Run("swipe List -360 30\n");
+    EXPECT_FALSE(runner->Failed()) << runner->Error();
+    ASSERT_EQ(journal.size(), 20u);  // press, 18 moves over 0.3 s at 60 fps, release
+    EXPECT_EQ(journal.front(), "down 540,600");
+    EXPECT_EQ(journal[9], "at 360,615");
+    EXPECT_EQ(journal.back(), "up 180,630");
+
+    journal.clear();
+    Run("swipe Nothing 10 0\n");
+    EXPECT_EQ(runner->Error(), "t.txt:1: no active element named \"Nothing\"");
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ScriptRunTest, ClickAsksForAButtonOutOfViewToBeBroughtInFirst) {
+    platform::Button* button = nullptr;
+    platform::GameObject& card = Element(engine, "Card", {1700, 500}, &button);
+    int clicks = 0;
+    button->onClick = [&clicks] { ++clicks; };
+    // Brings "Card" 400 px nearer a frame, as a list scrolling it in would; knows nothing else.
+    int asked = 0;
+    known.AddButtonReveal([&asked, &card](Engine&, const std::string& name) {
+        if (name != "Card") return false;
+        ++asked;
+        auto* rect = card.GetComponent<platform::RectTransform>();
+        rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(400.0f, 0.0f));
+        return true;
+    });
+    Run("click Card\n");
+    EXPECT_FALSE(runner->Failed()) << runner->Error();
+    EXPECT_EQ(asked, 2);  // 1700 -> 1300 -> 900, on the screen
+    EXPECT_EQ(clicks, 1);
+
+    // A reveal that never gets there gives up after its frames, and then the click fails.
+    card.SetActive(false);
+    asked = 0;
+    Run("click Card\n");
+    EXPECT_EQ(runner->Error(), "t.txt:1: no active button named \"Card\"");
+    EXPECT_EQ(asked, ScriptCommands::kRevealFrames);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScriptRunTest, ClickOnAMissingButtonFailsClearly) {

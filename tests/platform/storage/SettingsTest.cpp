@@ -308,12 +308,19 @@ std::string TextFor(int counter) {
     return text;
 }
 
+// What a player of the game has bought and picked: written once, then carried by every rewrite.
+const std::pair<const char*, int> kOwned[] = {{"char0", 1}, {"char3", 1}, {"char7", 1}, {"stick0", 1}, {"stick5", 1}};
+const std::pair<const char*, const char*> kPicked[] = {{"selected_player", "char7"}, {"selected_stick", "stick5"}};
+
 // Runs in the forked child until it is killed; never returns into the test framework.
 [[noreturn]] void WriteForever(const std::string& dir, int pipeFd) {
     platform::Log::SetStdout(false);
     Settings settings(dir);
+    for (const auto& [key, value] : kOwned) settings.SetInt(key, value);
+    for (const auto& [key, value] : kPicked) settings.SetString(key, value);
     for (int i = 1;; ++i) {
         settings.SetInt("counter", i);
+        settings.SetInt("VIRTUAL_CURRENCY", i * 25);
         settings.SetString("text", TextFor(i));
         if (!settings.Flush()) ::_exit(2);
         const char done = 1;
@@ -363,6 +370,9 @@ TEST_F(SettingsTest, KilledWriterLeavesACompleteFile) {
         EXPECT_GE(counter, wanted);
         ASSERT_TRUE(file.contains("text") && file["text"].is_string());
         EXPECT_EQ(file["text"].get<std::string>(), TextFor(counter));
+        EXPECT_EQ(file.value("VIRTUAL_CURRENCY", -1), counter * 25);
+        for (const auto& [key, value] : kOwned) EXPECT_EQ(file.value(key, -1), value) << key;
+        for (const auto& [key, value] : kPicked) EXPECT_EQ(file.value(key, ""), value) << key;
     }
 
     // Every child loaded the file the one before left; none of them found it broken.

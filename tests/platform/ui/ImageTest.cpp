@@ -12,6 +12,7 @@
 #include "platform/TempDir.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Transform.h"
 
 using platform::DrawItem;
 using platform::GameObject;
@@ -83,6 +84,19 @@ TEST_F(ImageDrawing, UnknownFillIsReportedOnceAndDrawnWhole) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].size, glm::vec2(200, 100));
     EXPECT_EQ(log.Count("Image \"bar\" has an unknown fill (fillMethod 7, fillOrigin 0); it is drawn whole"), 1);
+}
+
+TEST_F(ImageDrawing, ZRotationTurnsOnlyTheImagesOwnPicture) {
+    GameObject& canvas = MakeCanvas("canvas");
+    Image& ring = PlaceImage("ring", canvas, {100, 100}, {200, 200});
+    PlaceImage("label", ring.Object(), {0, 0}, {50, 50});
+    // Counter-clockwise in the layout's y-up terms is a negative angle on the y-down screen.
+    ring.Object().SetLocalRotation(platform::Transform::FromEuler({0.0f, 0.0f, 30.0f}));
+    const std::vector<DrawItem> items = Frame();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items[0].angle, -30.0f, 1e-3f);
+    EXPECT_EQ(items[0].center, glm::vec2(200, 200));
+    EXPECT_EQ(items[1].angle, 0.0f);
 }
 
 // Content with one SVG picture, 40x20 as authored.

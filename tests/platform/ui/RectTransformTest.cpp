@@ -151,3 +151,24 @@ TEST_F(RectTransformLayout, PivotOnScreenIsThePivotsPointWhateverTheScale) {
 }
 
 }  // namespace
+
+TEST_F(RectTransformLayout, LocalPositionNudgesTheElementAndItsChildrenButNotTheLayout) {
+    GameObject& canvas = MakeCanvas("canvas");
+    GameObject& panel = Place("panel", canvas, {0, 0}, {400, 400});
+    panel.SetLocalScale({2.0f, 2.0f, 1.0f});
+    GameObject& counter = Place("counter", panel, {0, 0}, {100, 100});
+    GameObject& icon = Place("icon", counter, {0, 0}, {50, 50});
+    auto& rect = *counter.GetComponent<RectTransform>();
+    const UiRect rest = rect.ScreenRect();
+    const UiRect iconRest = icon.GetComponent<RectTransform>()->ScreenRect();
+
+    counter.SetLocalPosition({-9.0f, 5.0f, 3.0f});
+    // In the parent's pixels: the scaled panel doubles the nudge; layout y runs up, the screen's down.
+    EXPECT_FLOAT_EQ(rect.ScreenRect().x - rest.x, -18.0f);
+    EXPECT_FLOAT_EQ(rect.ScreenRect().y - rest.y, -10.0f);
+    EXPECT_FLOAT_EQ(icon.GetComponent<RectTransform>()->ScreenRect().x - iconRest.x, -18.0f);
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0.0f, 0.0f));
+
+    counter.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    ExpectRect(rect.ScreenRect(), rest);
+}

@@ -6,8 +6,14 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlEventQueue.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 
 using platform::DrawItem;
 using platform::DrawList;
@@ -72,6 +78,57 @@ TEST_F(SdlWindowTest, PumpingWithNothingWaitingChangesNothing) {
     window->PumpEvents();
     engine.RunFrame();
     EXPECT_FALSE(engine.QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// One pointer event at window pixel (x, y) of the 540 x 960 window, from the mouse or a finger.
+void Push(bool touch, platform::PointerPhase phase, float x, float y) {
+    if (touch)
+        platform::PostTouchEvent(phase, {x / 540.0f, y / 960.0f}, 7);
+    else
+        platform::PostMouseEvent(phase, {x, y});
+}
+
+TEST_F(SdlWindowTest, MouseAndTouchDragAScrollViewByWhatThePointerCovers) {
+    platform::Scene& scene = engine.GetScene();
+    platform::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<platform::RectTransform>();
+    canvas.AddComponent<platform::Canvas>();
+    platform::GameObject& view = scene.CreateObject("View", &canvas);
+    view.AddComponent<platform::RectTransform>().SetSizeDelta({1080.0f, 600.0f});
+    view.AddComponent<platform::Image>();
+    auto& scroll = view.AddComponent<platform::ScrollView>();
+    scroll.vertical = false;
+    platform::GameObject& content = scene.CreateObject("Content", &view);
+    auto& rect = content.AddComponent<platform::RectTransform>();
+    scroll.content = rect.Self<platform::RectTransform>();
+
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        auto step = [this] {
+            window->PumpEvents();
+            engine.RunFrame();
+        };
+        // 100 window pixels to the left and a little down, in five moves: 200 reference pixels.
+        Push(touch, platform::PointerPhase::Down, 270, 480);
+        step();
+        for (int i = 1; i <= 5; ++i) {
+            Push(touch, platform::PointerPhase::Move, 270.0f - 20.0f * i, 480.0f + 2.0f * i);
+            step();
+            if (i == 1) {
+                EXPECT_TRUE(scroll.Dragging());
+            }
+        }
+        Push(touch, platform::PointerPhase::Up, 170, 490);
+        step();
+        EXPECT_FALSE(scroll.Dragging());
+        EXPECT_NEAR(rect.AnchoredPosition().x, -200.0f, 0.5f);
+        EXPECT_EQ(rect.AnchoredPosition().y, 0.0f);  // the view scrolls sideways only
+    }
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/GameRun.h"
+
+namespace {
+
+using namespace testsupport;
+
+const char* kOpenShop = "wait 1\nclick Shop\nwait 1.5\n";
+
+// Plays `script` from a data folder holding `settings`; the dumps it printed, in order.
+std::vector<nlohmann::json> PlayShop(const std::string& name, const std::string& settings, const std::string& script) {
+    const auto data = DataWith(name, settings);
+    const RunResult run = PlayScript(data, script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::filesystem::remove_all(data);
+    return Dumps(run.output);
+}
+
+TEST(ShopFlowTest, TheShopOpensFromTheMenuCentredOnEachGroupsStoredSelection) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        const char* centredBuddy;
+        const char* centredPointer;
+    };
+    const Case cases[] = {
+        {"a first run: both lists at their start", "{}", "char0", "stick0"},
+        {"the fourth buddy and the third pointer stored",
+         R"({"char3": 1, "selected_player": "char3", "stick2": 1, "selected_stick": "stick2"})", "char3", "stick2"},
+        {"a stored selection naming no item", R"({"selected_player": "char99", "selected_stick": "wand"})", "char0",
+         "stick0"},
+        {"a stored selection that is a number", R"({"selected_player": 3, "selected_stick": 2.5})", "char0", "stick0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dumps = PlayShop("sf_shop_open", c.settings, std::string(kOpenShop) + "dump\n");
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0]["page"], "Shop");
+        EXPECT_EQ(dumps[0]["shop"]["selected_player"]["centred"], c.centredBuddy);
+        EXPECT_EQ(dumps[0]["shop"]["selected_stick"]["centred"], c.centredPointer);
+        EXPECT_EQ(dumps[0]["shop"]["cards"].size(), 14u);
+    }
+}
+
+TEST(ShopFlowTest, ScrollingSelectsOnlyOwnedCards) {
+    // Two cards to the left: the third buddy, owned; one more: the fourth, not owned.
+    const auto dumps = PlayShop("sf_shop_scroll", R"({"char2": 1, "VIRTUAL_CURRENCY": 500})",
+                                std::string(kOpenShop) + "swipe Buddies -700 0\nwait 1\ndump\nswipe Buddies -350 0\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["shop"]["selected_player"], (nlohmann::json{{"selected", "char2"}, {"centred", "char2"}}));
+    EXPECT_EQ(dumps[0]["settings"]["selected_player"], "char2");
+    EXPECT_EQ(dumps[1]["shop"]["selected_player"], (nlohmann::json{{"selected", "char2"}, {"centred", "char3"}}));
+    EXPECT_EQ(dumps[1]["settings"], dumps[0]["settings"]);  // nothing bought, nothing stored
+    EXPECT_EQ(dumps[1]["shop"]["cards"]["char3"]["locked"], true);
+}
+
+TEST(ShopFlowTest, ASwipeOfAnyLengthComesToRestOnACard) {
+    for (const char* swipe : {"-120 0", "-175 0", "-530 0", "-1000 0", "400 0", "-2600 0"}) {
+        SCOPED_TRACE(swipe);
+        const auto dumps = PlayShop("sf_shop_fling", "{}", std::string(kOpenShop) + "swipe Pointers " + swipe + "\nwait 1.5\ndump\n");
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_TRUE(dumps[0]["shop"]["selected_stick"]["centred"].is_string());
+    }
+}
+
+TEST(ShopFlowTest, PressingALockedCardBuysItWhenTheCoinsCoverIt) {
+    struct Case {
+        const char* name;
+        int coins;
+        bool bought;
+    };
+    for (const Case& c : {Case{"exactly the price", 100, true}, Case{"one coin short", 99, false}, Case{"plenty", 1250, true}}) {
+        SCOPED_TRACE(c.name);
+        const auto dumps = PlayShop("sf_shop_buy", "{\"VIRTUAL_CURRENCY\": " + std::to_string(c.coins) + "}",
+                                    std::string(kOpenShop) + "click char5\nframes 1\ndump\n");
+        ASSERT_EQ(dumps.size(), 1u);
+        const nlohmann::json& shop = dumps[0]["shop"];
+        const int left = c.bought ? c.coins - 100 : c.coins;
+        EXPECT_EQ(shop["balance"], left);
+        EXPECT_EQ(shop["counter"], std::to_string(left));  // the counter follows in the same frame
+        EXPECT_EQ(shop["cards"]["char5"]["locked"], !c.bought);
+        EXPECT_EQ(shop["cards"]["char5"]["ribbon"], c.bought);
+        EXPECT_EQ(shop["cards"]["char0"]["ribbon"], !c.bought);
+        EXPECT_EQ(shop["selected_player"]["selected"], c.bought ? "char5" : "char0");
+        EXPECT_EQ(dumps[0]["incentive"]["box"], c.bought ? "" : "coin");
+        EXPECT_EQ(shop["spinner"], false);
+    }
+}
+
+TEST(ShopFlowTest, LeavingTheShopReloadsTheSceneOnTheMenu) {
+    for (const char* leave : {"click CloseShop", "key Escape"}) {
+        SCOPED_TRACE(leave);
+        const auto dumps = PlayShop("sf_shop_leave", "{}", std::string(kOpenShop) + "dump\n" + leave + "\nwait 2\ndump\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[1]["page"], "Menu");
+        EXPECT_EQ(dumps[1]["sceneLoads"], dumps[0]["sceneLoads"].get<int>() + 1);
+        EXPECT_FALSE(dumps[1]["shop"].contains("cards"));
+    }
+}
+
+TEST(ShopFlowTest, TheBackKeyClosesTheCoinBoxBeforeItLeavesTheShop) {
+    const auto dumps = PlayShop("sf_shop_back", "{}",
+                                std::string(kOpenShop) + "click char1\nwait 0.5\nkey Escape\nwait 1\ndump\nkey Escape\nwait 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["page"], "Shop");
+    EXPECT_EQ(dumps[0]["incentive"]["shown"], false);
+    EXPECT_EQ(dumps[1]["page"], "Menu");
+}
+
+TEST(ShopFlowTest, OnlyItemsStoredAsExactlyOneAreOwned) {
+    // The store keeps ints and strings; anything else sets the whole file aside, which its own tests cover.
+    const auto dumps = PlayShop(
+        "sf_shop_stored",
+        R"({"char1": "1", "char2": 2147483647, "char3": -2147483648, "char4": 2, "char5": -1, "stick1": "yes", "stick2": 1})",
+        std::string(kOpenShop) + "dump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["shop"]["owned"], (nlohmann::json{"char0", "stick0", "stick2"}));
+    for (const char* id : {"char1", "char2", "char3", "char4", "char5", "stick1"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(dumps[0]["shop"]["cards"][id]["locked"], true);
+    }
+    EXPECT_EQ(dumps[0]["shop"]["cards"]["stick2"]["locked"], false);
+}
+
+TEST(ShopFlowTest, WhatIsBoughtIsStillOwnedAfterARestart) {
+    const auto data = DataWith("sf_shop_keep", R"({"VIRTUAL_CURRENCY": 250})");
+    const RunResult first = PlayScript(data, std::string(kOpenShop) + "click char6\nwait 0.5\nclick stick3\nwait 0.5\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const RunResult second = PlayScript(data, std::string(kOpenShop) + "dump\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto dumps = Dumps(second.output);
+    ASSERT_EQ(dumps.size(), 1u);
+    const nlohmann::json& shop = dumps[0]["shop"];
+    EXPECT_EQ(shop["owned"], (nlohmann::json{"char0", "char6", "stick0", "stick3"}));
+    EXPECT_EQ(shop["balance"], 50);
+    EXPECT_EQ(shop["selected_player"]["centred"], "char6");
+    EXPECT_EQ(shop["selected_stick"]["centred"], "stick3");
+    std::filesystem::remove_all(data);
+}
+
+TEST(ShopFlowTest, TheFreeGiftShowsOnTheMenusCounterInTheSameFrame) {
+    const auto dumps = PlayShop("sf_shop_gift", R"({"VIRTUAL_CURRENCY": 10})",
+                                "wait 1\nclick Settings\nwait 0.5\nclick FreeGift\ndump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["shop"]["balance"], 35);
+    EXPECT_EQ(dumps[0]["shop"]["counter"], "35");
+}
+
+}  // namespace
