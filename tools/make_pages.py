@@ -99,6 +99,20 @@ def coins(path):
         node("Amount", [rect((0, 0), (1, 1), (56, 0), (-112, 0)), text("0", 60, INK, alignment=3)])])
 
 
+def buddy(path, place, cheer=False):
+    """The selected shop buddy (UIBuddy): standing, or cheering with its "Well done!" bubble above."""
+    pose = "cheer" if cheer else "idle"
+    figure = node("Figure", [rect((0.5, 0), (0.5, 0), (0, 0), (320, 448), (0.5, 0)),
+                             image("art/shop/%s/char0.svg" % pose, preserve=True)])
+    c = {"type": "UIBuddy", "image": path("Buddy/Figure")}
+    children = [figure]
+    if cheer:
+        c.update({"cheer": True, "bubble": path("Buddy/Bubble"), "bubbleText": path("Buddy/Bubble/Words")})
+        children.append(node("Bubble", [rect((0.5, 1), (0.5, 1), (0, 0), (320, 200), (0.5, 1)), image("art/shop/bubble.svg")], [
+            node("Words", [rect((0, 1), (1, 1), (0, -10), (-30, 124), (0.5, 1)), text("", 54, INK)])]))
+    return node("Buddy", [place, c], children)
+
+
 def backdrop():
     # Black, see-through until the popup fades it in; it takes the presses meant for the page below.
     return node("Backdrop", [full(), image(color="#00000000", raycast=True)])
@@ -126,8 +140,10 @@ def menu(path):
         node("Background", [full(), image("art/ui/background.svg")]),
         node("Title", [rect((0, 1), (1, 1), (0, -200), (-80, 200), (0.5, 1)), text("Story Frames", 130)]),
         node("Subtitle", [rect((0, 1), (1, 1), (0, -400), (-120, 100), (0.5, 1)), text("Finish the comic strip!", 60, SOFT)]),
-        node("Showcase", [centred((0, 140), (600, 600)), image("art/ui/panel.svg")], [
+        node("Showcase", [centred((-120, 140), (600, 600)), image("art/ui/panel.svg")], [
             node("Picture", [centred((0, 0), (520, 520)), image("art/level1/finish512.svg", preserve=True)])]),
+        # Right of the title card, feet level with its bottom edge.
+        buddy(path, rect((0.5, 0.5), (0.5, 0.5), (360, -160), (360, 448), (0.5, 0))),
         button("Play", rect((0.5, 0), (0.5, 0), (0, 520), (560, 190)), "art/ui/button_green.svg", "Play", root, "PLAY", 84),
         button("LevelSelect", rect((0.5, 0), (0.5, 0), (0, 300), (480, 160)), "art/ui/button_orange.svg",
                "OpenLevelSelection", root, "LEVELS", 64),
@@ -166,10 +182,12 @@ def game_over():
     return node("GameOver", [full(), {"type": "UIGameOver", "title": "Title", "image": "Frame/Picture",
                                       "retryButton": "Replay", "nextButton": "Home"}, {"type": "UIButton"}], [
         node("Background", [full(), image("art/ui/background.svg")]),
-        node("Done", [rect((0, 1), (1, 1), (0, -200), (-80, 160), (0.5, 1)), text("Well done!", 110)]),
-        node("Title", [rect((0, 1), (1, 1), (0, -380), (-80, 120), (0.5, 1)), text("", 80, SOFT)]),
-        node("Frame", [centred((0, 80), (760, 760)), image("art/ui/panel.svg")], [
-            node("Picture", [centred((0, 0), (640, 640)), image("")])]),
+        # The level's name heads the page; the buddy's bubble says "Well done!".
+        node("Title", [rect((0, 1), (1, 1), (0, -200), (-80, 140), (0.5, 1)), text("", 84, INK)]),
+        node("Frame", [centred((-170, 40), (680, 680)), image("art/ui/panel.svg")], [
+            node("Picture", [centred((0, 0), (580, 580)), image("")])]),
+        # Right of the frame, feet level with its bottom edge, the bubble above its head.
+        buddy(lambda p: p, rect((0.5, 0.5), (0.5, 0.5), (360, -300), (360, 700), (0.5, 0)), cheer=True),
         button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
         button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
         coins(lambda p: p),

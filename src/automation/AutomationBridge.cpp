@@ -16,6 +16,7 @@
 #include "levels/StoryScript.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
+#include "shop/UIBuddy.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
@@ -121,6 +122,17 @@ void DumpSounds(nlohmann::json& dump) {
     dump["sounds"] = playing;
 }
 
+// The shop buddy the current page shows, and its pose; null when the page shows none.
+void DumpBuddy(nlohmann::json& dump, const UI& ui) {
+    const platform::GameObject* page = ui.currentActivePage.Get();
+    const UIBuddy* buddy = page != nullptr ? page->GetComponentInChildren<UIBuddy>() : nullptr;
+    if (buddy == nullptr || !buddy->IsActiveAndEnabled() || buddy->BuddyId().empty()) {
+        dump["buddy"] = nullptr;
+        return;
+    }
+    dump["buddy"] = {{"id", buddy->BuddyId()}, {"pose", buddy->cheer ? "cheer" : "idle"}};
+}
+
 }  // namespace
 
 StoryScript* AutomationBridge::RunningLevel() {
@@ -158,6 +170,7 @@ std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const st
 
 void AutomationBridge::Dump(nlohmann::json& dump) const {
     if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage) dump["page"] = ui->currentActivePage->Name();
+    if (const UI* ui = UI::Instance.Get()) DumpBuddy(dump, *ui);
     DumpPopups(dump);
     DumpCover(dump);
     DumpSounds(dump);

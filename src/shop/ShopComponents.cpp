@@ -6,6 +6,7 @@
 #include "shop/ScrollRectSnap.h"
 #include "shop/SelectedRibbon.h"
 #include "shop/StoreManager.h"
+#include "shop/UIBuddy.h"
 #include "shop/UIGamePlayCurrency.h"
 #include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
@@ -21,6 +22,7 @@ void RegisterShopComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIPurchasePageCurrency>("UIPurchasePageCurrency");
     registry.Register<UIPurchase>("UIPurchase");
     registry.Register<SelectedRibbon>("SelectedRibbon");
+    registry.Register<UIBuddy>("UIBuddy");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 """The shop's art, under assets/art/shop/: the eight buddies (char0..char7, char0 the default), the
 six sticks that carry a dragged piece (stick0..stick5, stick0 the default), an icon of every item
-for its carousel card, and the card pieces the carousels share.
+for its carousel card, the card pieces the carousels share, the buddy's speech bubble and the
+loading ring (spinner.svg, 256 x 256, turned by the game while it waits).
 
 Each kind of picture has a folder named after it, and each picture in it is named after its item
 (idle/char3.svg, cheer/char3.svg, icon/char3.svg, stick/stick2.svg, sparkle/stick1.svg), so the game
@@ -590,9 +591,46 @@ def stick_icon(body):
     return svg(ICON, ICON, '<g transform="scale(%g)">%s</g>' % (s, body))
 
 
+def speech_bubble():
+    """A white rounded bubble with its tail down at the lower left, towards the speaker's head. The
+    words are the game's own, laid over the body (the top 400 x 220)."""
+    body = '<rect x="20" y="14" width="440" height="190" rx="84" fill="%s" %s/>'
+    tail = '<path d="M116,170 L72,286 L220,170 Z" fill="%s" %s/>'
+    # The ink pass draws both shapes with a doubled line, the white pass covers its inner half:
+    # what is left is one outline round the bubble and its tail together.
+    o = ['<rect x="14" y="24" width="452" height="196" rx="90" fill="#000000" opacity="0.15"/>',
+         body % (INK, st(24)), tail % (INK, st(24)),
+         body % (WHITE, 'stroke="none"'), tail % (WHITE, 'stroke="none"'),
+         '<path d="M78,66 Q100,40 140,34" fill="none" %s/>' % st(12, "#e6ecf5")]
+    return svg(480, 300, "\n".join(o))
+
+
+def spinner():
+    """The loading ring: a pale track and a bright arc that fades out round it; turned, the bright
+    head leads, so it reads as loading whichever way it is rotated."""
+    cx = cy = 128
+    r, width = 92, 34
+    o = ['<circle cx="%d" cy="%d" r="%d" fill="none" %s/>' % (cx, cy, r, st(width + 12)),
+         '<circle cx="%d" cy="%d" r="%d" fill="none" %s/>' % (cx, cy, r, st(width, "#f1ecff"))]
+    steps, sweep = 24, 300.0
+    for i in range(steps):
+        # from the bright head (i = 0, at the top) back round the ring, fading as it goes
+        a0 = math.radians(-90 - sweep * i / steps)
+        a1 = math.radians(-90 - sweep * (i + 1) / steps)
+        d = "M%.1f,%.1f A%d,%d 0 0 0 %.1f,%.1f" % (cx + r * math.cos(a0), cy + r * math.sin(a0), r, r,
+                                                  cx + r * math.cos(a1), cy + r * math.sin(a1))
+        o.append('<path d="%s" fill="none" stroke="#ffa51f" stroke-width="%d" opacity="%.2f"/>' % (
+            d, width - 6, 1.0 - 0.95 * i / steps))
+    hx, hy = cx, cy - r
+    o.append('<circle cx="%d" cy="%d" r="%d" fill="#ffc53d" %s/>' % (hx, hy, width // 2 - 1, st(6)))
+    o.append('<circle cx="%d" cy="%d" r="6" fill="%s" opacity="0.9"/>' % (hx - 5, hy - 5, WHITE))
+    return svg(256, 256, "\n".join(o))
+
+
 # the pieces the carousels and the shop page share: name -> callable() -> the picture
 CARD_PIECES = {"card": card, "card_locked": lambda: card(dim=True), "lock": lock, "price_tag": price_tag,
-               "ribbon": ribbon, "mystery_box": mystery_box, "cart": cart_icon, "plus": plus_icon}
+               "ribbon": ribbon, "mystery_box": mystery_box, "cart": cart_icon, "plus": plus_icon,
+               "bubble": speech_bubble, "spinner": spinner}
 
 
 def build():
