@@ -107,7 +107,7 @@ def loader():
     """The spinner shown over everything while a purchase goes through."""
     return node("Loader", [{"type": "LoaderService", "loader": "Loader/LoaderCanvas"}], [
         canvas("LoaderCanvas", [node("Shade", [full(), image(color="#1B142666", raycast=True)], [
-            node("Ring", [centred((0, 0), (220, 220)), image("art/ui/coin.svg", raycast=False),
+            node("Ring", [centred((0, 0), (220, 220)), image("art/shop/spinner.svg", raycast=False),
                           {"type": "ZRotation", "rotationSpeed": SPINNER_SPEED, "isSelf": True}])])], active=False)])
 
 
