@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/data/Messages.h"
+#include "platform/data/SceneEvent.h"
 #include "platform/data/TemplateRef.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
@@ -77,14 +78,18 @@ private:
     V C::*member_;
 };
 
-// A component that sends a named message to an object, as its data says (a button's target,
-// message and argument). Loading checks that some component of the target handles the message.
+// A component that sends named messages to objects, as its data says (a button's target, message
+// and argument; a scene-bound event's list). Loading checks that some component of each target
+// handles its message.
 class MessageBinding {
 public:
+    struct Send {
+        const GameObject* target;
+        const std::string* message;
+        const std::string* argument;
+    };
     virtual ~MessageBinding() = default;
-    virtual GameObject* Target(const Component& c) const = 0;
-    virtual const std::string& Message(const Component& c) const = 0;
-    virtual const std::string& Argument(const Component& c) const = 0;
+    virtual std::vector<Send> Sends(const Component& c) const = 0;
 };
 
 template <class C>
@@ -92,14 +97,30 @@ class MemberBinding final : public MessageBinding {
 public:
     MemberBinding(Ref<GameObject> C::*target, std::string C::*message, std::string C::*argument)
         : target_(target), message_(message), argument_(argument) {}
-    GameObject* Target(const Component& c) const override { return (static_cast<const C&>(c).*target_).Get(); }
-    const std::string& Message(const Component& c) const override { return static_cast<const C&>(c).*message_; }
-    const std::string& Argument(const Component& c) const override { return static_cast<const C&>(c).*argument_; }
+    std::vector<Send> Sends(const Component& c) const override {
+        const C& sender = static_cast<const C&>(c);
+        return {{(sender.*target_).Get(), &(sender.*message_), &(sender.*argument_)}};
+    }
 
 private:
     Ref<GameObject> C::*target_;
     std::string C::*message_;
     std::string C::*argument_;
+};
+
+template <class C>
+class EventBinding final : public MessageBinding {
+public:
+    explicit EventBinding(SceneEvent C::*event) : event_(event) {}
+    std::vector<Send> Sends(const Component& c) const override {
+        std::vector<Send> sends;
+        for (const SceneCall& call : (static_cast<const C&>(c).*event_).calls)
+            sends.push_back({call.target.Get(), &call.message, &call.argument});
+        return sends;
+    }
+
+private:
+    SceneEvent C::*event_;
 };
 
 // What a component type declares about itself, filled by its `Fields` function.
@@ -150,6 +171,15 @@ public:
         out_.bindings.push_back(std::make_unique<MemberBinding<C>>(static_cast<Ref<GameObject> C::*>(target),
                                                                    static_cast<std::string C::*>(message),
                                                                    static_cast<std::string C::*>(argument)));
+        return *this;
+    }
+
+    // A scene-bound event: a field of that name whose messages loading checks like a binding's.
+    template <class Base>
+        requires std::is_base_of_v<Base, C>
+    FieldList& Event(std::string name, SceneEvent Base::*event) {
+        Add(std::move(name), event);
+        out_.bindings.push_back(std::make_unique<EventBinding<C>>(static_cast<SceneEvent C::*>(event)));
         return *this;
     }
 
@@ -389,6 +419,20 @@ struct FieldTraits<R, std::enable_if_t<std::is_class_v<R> && std::is_invocable_v
     static R Copy(const R& v, const CopyMap& map) {
         R out{};
         for (const auto& m : RecordFields<R>::Of().Members()) m->Copy(v, out, map);
+        return out;
+    }
+};
+
+// A scene-bound event: its list of messages (code's own listeners are not scene data).
+template <>
+struct FieldTraits<SceneEvent> {
+    static bool Load(SceneEvent& out, const nlohmann::json& j, LoadContext& ctx, std::string& error) {
+        return FieldTraits<std::vector<SceneCall>>::Load(out.calls, j, ctx, error);
+    }
+    static void Save(const SceneEvent& v, nlohmann::json& out) { FieldTraits<std::vector<SceneCall>>::Save(v.calls, out); }
+    static SceneEvent Copy(const SceneEvent& v, const CopyMap& map) {
+        SceneEvent out;
+        out.calls = FieldTraits<std::vector<SceneCall>>::Copy(v.calls, map);
         return out;
     }
 };

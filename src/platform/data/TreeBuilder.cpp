@@ -224,29 +224,32 @@ bool TreeBuilder::LoadFields(FileLoadContext& context) {
 
 // A binding whose message no component of its target handles would do nothing when used; so
 // would one whose argument the handlers cannot take.
+bool TreeBuilder::CheckSend(const FieldJob& job, const MessageBinding::Send& send) {
+    const GameObject* target = send.target;
+    const std::string& message = *send.message;
+    if (target == nullptr || message.empty()) return true;
+    const std::string& argument = *send.argument;
+    const MessageBase* handler = nullptr;
+    bool fits = false;
+    for (size_t i = 0; i < target->ComponentCount() && !fits; ++i) {
+        const ComponentType* type = engine_.Registry().Find(target->ComponentAt(i));
+        const MessageBase* found = type != nullptr ? type->FindMessage(message) : nullptr;
+        if (found == nullptr) continue;
+        handler = found;
+        fits = found->FitsText(argument);
+    }
+    const std::string where = "the target " + Quoted(PathInFile(*target));
+    if (handler == nullptr) return Fail(job.place, "no component of " + where + " handles the message " + Quoted(message));
+    if (!fits)
+        return Fail(job.place, "the message " + Quoted(message) + " to " + where + " needs " + handler->Needs() +
+                                   (argument.empty() ? ", and no argument is given" : ", not the argument " + Quoted(argument)));
+    return true;
+}
+
 bool TreeBuilder::CheckBindings(const FieldJob& job) {
     for (const auto& binding : job.type->bindings) {
-        const Component& sender = *job.component;
-        const GameObject* target = binding->Target(sender);
-        const std::string& message = binding->Message(sender);
-        if (target == nullptr || message.empty()) continue;
-        const std::string& argument = binding->Argument(sender);
-        const MessageBase* handler = nullptr;
-        bool fits = false;
-        for (size_t i = 0; i < target->ComponentCount() && !fits; ++i) {
-            const ComponentType* type = engine_.Registry().Find(target->ComponentAt(i));
-            const MessageBase* found = type != nullptr ? type->FindMessage(message) : nullptr;
-            if (found == nullptr) continue;
-            handler = found;
-            fits = found->FitsText(argument);
-        }
-        const std::string where = "the target " + Quoted(PathInFile(*target));
-        if (handler == nullptr)
-            return Fail(job.place, "no component of " + where + " handles the message " + Quoted(message));
-        if (!fits)
-            return Fail(job.place, "the message " + Quoted(message) + " to " + where + " needs " + handler->Needs() +
-                                       (argument.empty() ? ", and no argument is given"
-                                                         : ", not the argument " + Quoted(argument)));
+        for (const MessageBinding::Send& send : binding->Sends(*job.component))
+            if (!CheckSend(job, send)) return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/FieldList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -47,6 +48,7 @@ private:
     bool ApplyObjectKeys(GameObject& object, const nlohmann::json& data, const std::string& place);
     bool BuildComponent(GameObject& object, const nlohmann::json& data, const std::string& place);
     bool CheckBindings(const FieldJob& job);
+    bool CheckSend(const FieldJob& job, const MessageBinding::Send& send);
     bool Fail(const std::string& place, const std::string& message);
 
     Engine& engine_;
