@@ -32,21 +32,26 @@ void Button::Click() {
         if (!stillHere()) return;
     }
 
-    if (message.empty()) return;
-    if (!target) {
-        Log::Line("Button \"" + Object().Name() + "\" has no target for its message \"" + message + "\"");
-        return;
+    if (!message.empty()) {
+        if (!target) {
+            Log::Line("Button \"" + Object().Name() + "\" has no target for its message \"" + message + "\"");
+        } else {
+            const bool handled =
+                argument.empty() ? target->SendMessage(message) : target->SendMessage(message, std::any(argument));
+            // Loading refuses such a binding in data; one set up by code says so here.
+            if (!handled && self && target)
+                Log::Line("Button \"" + Object().Name() + "\": nothing on \"" + target->Name() +
+                          "\" handles the message \"" + message + "\"");
+        }
+        if (!stillHere()) return;
     }
-    const bool handled = argument.empty() ? target->SendMessage(message) : target->SendMessage(message, std::any(argument));
-    // Loading refuses such a binding in data; one set up by code says so here.
-    if (!handled && self && target)
-        Log::Line("Button \"" + Object().Name() + "\": nothing on \"" + target->Name() + "\" handles the message \"" +
-                  message + "\"");
+    alsoSend.Invoke("Button \"" + Object().Name() + "\"");
 }
 
 void Button::Fields(FieldList<Button>& f) {
     f.Add("interactable", &Button::interactable).Add("target", &Button::target).Add("message", &Button::message).Add("argument", &Button::argument);
     f.Binding(&Button::target, &Button::message, &Button::argument);
+    f.Event("alsoSend", &Button::alsoSend);
 }
 
 }  // namespace platform

@@ -234,6 +234,37 @@ TEST(ButtonClick, PressesTheUiTakesNeverReachTheWorld) {
     EXPECT_EQ(world.downs, 3);
 }
 
+TEST(ButtonClick, FurtherMessagesFollowTheBoundOneUnlessItRemovedTheButton) {
+    ButtonScene s;
+    GameObject& handler = *s.button->target;
+    s.button->alsoSend.calls = {{handler.Self(), "OnPlay", "again"}, {handler.Self(), "OnPlay", ""}};
+    s.Tap(kOnButton);
+    EXPECT_THAT(s.journal, ElementsAre("onClick", "listener", "message OnPlay", "message OnPlay again", "message OnPlay"));
+
+    // With no bound message, the further ones still go.
+    s.journal.clear();
+    s.button->message.clear();
+    s.Tap(kOnButton);
+    EXPECT_THAT(s.journal, ElementsAre("onClick", "listener", "message OnPlay again", "message OnPlay"));
+
+    // A bound message that takes the button away ends the click there.
+    ButtonScene gone;
+    GameObject& remover = gone.engine.GetScene().CreateObject("remover");
+    struct Remover : Component {
+        GameObject* victim = nullptr;
+        static void Fields(platform::FieldList<Remover>& f) {
+            f.Message("Remove", [](Remover& r) { r.GetEngine().GetScene().DestroyImmediate(*r.victim); });
+        }
+    };
+    gone.engine.Registry().Register<Remover>("Remover");
+    remover.AddComponent<Remover>().victim = gone.object;
+    gone.button->alsoSend.calls = {{gone.button->target, "OnPlay", ""}};  // would write to the journal
+    gone.button->target = remover.Self();
+    gone.button->message = "Remove";
+    gone.Tap(kOnButton);
+    EXPECT_THAT(gone.journal, ElementsAre("onClick", "listener"));
+}
+
 TEST(ButtonClick, AHandlerThatRemovesTheButtonEndsTheClick) {
     ButtonScene s;
     s.button->onClick = [&s] {
