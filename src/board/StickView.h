@@ -40,7 +40,7 @@ public:
 
     platform::Ref<platform::SpriteRenderer> picture;
     platform::Ref<platform::ParticleEmitter> trail;
-    float size = 3.0f;         // world units of the whole canvas
+    float size = 4.0f;         // world units of the whole canvas
     int heldPieceOrder = 8;    // drawing order of the dragged copy while held, over the stick
 
     void OnCreate() override;
