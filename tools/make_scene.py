@@ -32,8 +32,8 @@ CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6
 # The stick that carries a dragged piece: drawn over the board (7), under the piece it holds (8);
 # the wand's sparkles trail behind it.
 STICK = {"size": 4.0, "heldPieceOrder": 8, "sortingOrder": 7}
-STICK_TRAIL = {"sprite": "art/shop/sparkle/stick1.svg", "burstCount": 2, "lifetime": 0.45, "speed": 0.8,
-               "gravity": 1.2, "startColor": "#FFFFFF", "size": 0.4, "playOnAwake": False, "loop": True,
+STICK_TRAIL = {"sprite": "art/shop/sparkle/stick1.svg", "burstCount": 2, "lifetime": 0.5, "speed": 0.8,
+               "gravity": 1.2, "startColor": "#FFFFFF", "size": 0.5, "playOnAwake": False, "loop": True,
                "interval": 0.05, "seed": 5, "sortingOrder": 7}
 SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
     ("button", False, 1.0),
