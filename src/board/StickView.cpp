@@ -53,8 +53,12 @@ void StickView::OnUpdate() {
         }
         End();
     }
-    // A drag starts with a press; nothing to look for while the pointer is up.
-    if (!GetEngine().GetInput().PointerHeld()) return;
+    // A drag starts with a press, so the pieces are looked through only then (and once after
+    // this view is switched on, in case it missed the press of a drag still held).
+    const platform::Input& input = GetEngine().GetInput();
+    const bool look = input.PointerPressedThisFrame() || (lookOnce_ && input.PointerHeld());
+    lookOnce_ = false;
+    if (!look) return;
     for (const platform::Ref<platform::GameObject>& object : GetEngine().GetScene().AllObjects()) {
         if (!object || !object->ActiveInHierarchy()) continue;
         PickupView* piece = object->GetComponent<PickupView>();
@@ -64,6 +68,8 @@ void StickView::OnUpdate() {
         return;
     }
 }
+
+void StickView::OnEnable() { lookOnce_ = true; }
 
 void StickView::OnDisable() { End(); }
 

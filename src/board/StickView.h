@@ -44,6 +44,7 @@ public:
     int heldPieceOrder = 8;    // drawing order of the dragged copy while held, over the stick
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -69,6 +70,7 @@ private:
 
     platform::Ref<PickupView> held_;
     bool shown_ = false;
+    bool lookOnce_ = false;
     std::string shownId_;
     bool tipsRead_ = false;
     bool tipsReadable_ = false;

@@ -233,6 +233,24 @@ TEST_F(StickViewTest, APieceOrCopyGoneOrHiddenMidDragHidesTheStick) {
     }
 }
 
+TEST_F(StickViewTest, SwitchedOffMidDragTheStickHidesAndSwitchedOnAgainItHoldsThePieceStillDragged) {
+    platform::Ref<platform::GameObject> copy = Press(*boyPiece);
+    MoveTo({1.0f, 1.0f});
+    ASSERT_TRUE(stick->Shown());
+    stick->SetEnabled(false);
+    EXPECT_FALSE(stick->Shown());
+    EXPECT_FALSE(picture->Object().ActiveSelf());
+    MoveTo({2.0f, 1.0f});
+    EXPECT_FALSE(picture->Object().ActiveSelf());
+    stick->SetEnabled(true);
+    MoveTo({2.5f, 0.5f});
+    ASSERT_TRUE(stick->Shown());
+    EXPECT_NEAR(stick->Tip().x, copy->Position().x, 1e-4);
+    EXPECT_NEAR(stick->Tip().y, copy->Position().y, 1e-4);
+    Release({2.5f, 0.5f});
+    EXPECT_FALSE(stick->Shown());
+}
+
 TEST_F(StickViewTest, TheWandsTrailRunsOnlyWhileTheWandMovesInADrag) {
     AddShop();
     Select("stick1");
