@@ -29,6 +29,12 @@ SERVICES = ("AutomationBridge", "ScoreManager", "IncentiveService", "UIMessage")
 CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6.0, "spreadDegrees": 120,
             "direction": [0, -1], "gravity": 3.0, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
             "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True}
+# The stick that carries a dragged piece: drawn over the board (7), under the piece it holds (8);
+# the wand's sparkles trail behind it.
+STICK = {"size": 4.0, "heldPieceOrder": 8, "sortingOrder": 7}
+STICK_TRAIL = {"sprite": "art/shop/sparkle/stick1.svg", "burstCount": 2, "lifetime": 0.5, "speed": 0.8,
+               "gravity": 1.2, "startColor": "#FFFFFF", "size": 0.5, "playOnAwake": False, "loop": True,
+               "interval": 0.05, "seed": 5, "sortingOrder": 7}
 SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
     ("button", False, 1.0),
     ("gameStartMusic", True, 0.6),
@@ -73,7 +79,17 @@ def game_root(level_names, characters, props):
     components += [{"type": service} for service in SERVICES]
     return node(ROOT, components, [
         {"name": "LevelSpawn", "position": [0, 0]},
-        {"name": "Confetti", "position": position, "components": [dict({"type": "ParticleEmitter"}, **confetti)]}])
+        {"name": "Confetti", "position": position, "components": [dict({"type": "ParticleEmitter"}, **confetti)]},
+        stick()])
+
+
+def stick():
+    at = ROOT + "/Stick/"
+    view = {"type": "StickView", "picture": at + "Picture", "trail": at + "Trail", "size": STICK["size"],
+            "heldPieceOrder": STICK["heldPieceOrder"]}
+    return node("Stick", [view], [
+        node("Picture", [{"type": "SpriteRenderer", "sortingOrder": STICK["sortingOrder"]}], active=False),
+        node("Trail", [dict({"type": "ParticleEmitter"}, **STICK_TRAIL)])])
 
 
 def sound():

@@ -11,10 +11,12 @@
 #include "incentives/IncentivePopUp.h"
 #include "board/PointView.h"
 #include "board/PickupView.h"
+#include "board/StickView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
 #include "levels/StoryScript.h"
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "shop/UIBuddy.h"
 #include "ui/Navigation.h"
@@ -133,6 +135,17 @@ void DumpBuddy(nlohmann::json& dump, const UI& ui) {
     dump["buddy"] = {{"id", buddy->BuddyId()}, {"pose", buddy->cheer ? "cheer" : "idle"}};
 }
 
+// The stick carrying a dragged piece: whether it is drawn, which one, and where its tip is on the
+// reference screen (both "" and 0 while none is drawn).
+void DumpStick(const platform::Engine& engine, nlohmann::json& dump) {
+    const StickView* stick = StickView::Instance.Get();
+    if (stick == nullptr) return;
+    glm::vec2 at{0.0f};
+    const platform::Camera* camera = engine.MainCamera();
+    if (stick->Shown() && camera != nullptr) at = camera->WorldToScreen(stick->Tip(), engine.ScreenSize());
+    dump["stick"] = {{"shown", stick->Shown()}, {"id", stick->ShownId()}, {"x", at.x}, {"y", at.y}};
+}
+
 }  // namespace
 
 StoryScript* AutomationBridge::RunningLevel() {
@@ -174,6 +187,7 @@ void AutomationBridge::Dump(nlohmann::json& dump) const {
     DumpPopups(dump);
     DumpCover(dump);
     DumpSounds(dump);
+    DumpStick(GetEngine(), dump);
     const StoryScript* level = RunningLevel();
     if (level == nullptr) return;
     dump["level"]["name"] = TemplateName(level->Object().Self());

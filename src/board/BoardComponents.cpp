@@ -12,6 +12,7 @@
 #include "board/PlayerView.h"
 #include "board/PointPopUpView.h"
 #include "board/PointView.h"
+#include "board/StickView.h"
 #include "board/UVViews.h"
 #include "platform/data/ComponentRegistry.h"
 
@@ -22,6 +23,7 @@ void RegisterBoardComponents(platform::ComponentRegistry& registry) {
     registry.Register<FramesView>("FramesView");
     registry.Register<InsideFrameView>("InsideFrameView");
     registry.Register<PickupView>("PickupView");
+    registry.Register<StickView>("StickView");
     registry.Register<PointView>("PointView");
     registry.Register<PointPopUpView>("PointPopUpView");
     registry.Register<PlayerView>("PlayerView");

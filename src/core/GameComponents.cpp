@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "audio/UISound.h"
 #include "board/BoardComponents.h"
+#include "board/StickView.h"
 #include "core/CONSTANT.h"
 #include "core/Controller.h"
 #include "core/CoreComponents.h"
@@ -84,6 +85,7 @@ void ResetAllStatics() {
     PurchaseManager::Instance.Clear();
     LoaderService::Instance.Clear();
     DontDestroy::Instance.Clear();
+    StickView::Instance.Clear();
 
     SoundManager::isSound = true;
     ScoreManager::score = 0.0;

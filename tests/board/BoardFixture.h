@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,7 +35,7 @@ namespace boardtest {
 // one unit apart, and tray pieces "Boy" (layer 7) and "Hat" (layer 3) at y = -6.
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest() {
+    explicit BoardTest(platform::Engine::Options options = testsupport::HeadlessOptions()) : engine(std::move(options)) {
         game::RegisterAllComponents(engine.Registry());
 
         scene.CreateObject("Main Camera").AddComponent<platform::Camera>();
@@ -142,7 +143,7 @@ protected:
     glm::vec2 PointAt(int n) const { return {points[n - 1]->Position().x, points[n - 1]->Position().y}; }
 
     testsupport::CleanStatics statics;
-    platform::Engine engine{testsupport::HeadlessOptions()};
+    platform::Engine engine;
     std::vector<std::unique_ptr<platform::GameObject>> templates;
     platform::Scene& scene = engine.GetScene();
     platform::Input& input = engine.GetInput();

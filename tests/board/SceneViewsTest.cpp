@@ -185,6 +185,8 @@ TEST_F(BoardTest, RegisteredFieldsLetScenesSetTheBoard) {
         {"PlayerView", "emoji"},            {"PlayerView", "thunderShape"}, {"PlayerController", "wFrame"},
         {"PlayerController", "charExpression"}, {"FramesView", "rightChar"}, {"InsideFrameView", "c"},
         {"BoyView", "boyExpression"},       {"GirlView", "girlExpression"}, {"BGView", "cameraWidth"},
+        {"StickView", "picture"},           {"StickView", "trail"},         {"StickView", "size"},
+        {"StickView", "heldPieceOrder"},
     };
     for (const Case& c : cases) {
         const platform::ComponentType* type = registry.Find(c.type);

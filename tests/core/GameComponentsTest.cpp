@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundManager.h"
+#include "board/StickView.h"
 #include "core/CONSTANT.h"
 #include "core/Controller.h"
 #include "core/GlobalData.h"
@@ -79,6 +80,8 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::LoaderService::Instance; }},
         {"DontDestroy", [&scene] { scene.CreateObject("Kept").AddComponent<game::DontDestroy>(); },
          [] { return !game::DontDestroy::Instance; }},
+        {"StickView", [&scene] { scene.CreateObject("Stick").AddComponent<game::StickView>(); },
+         [] { return !game::StickView::Instance; }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();

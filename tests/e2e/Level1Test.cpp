@@ -194,4 +194,24 @@ TEST(Level1Test, WithMenuStoredAsZeroPlayBeginsOneFrameAfterTheSceneStarts) {
     std::filesystem::remove_all(data);
 }
 
+// The stick stored as selected in the shop carries the girl while she is held, its tip at the
+// pointer, and is gone once she is let go.
+TEST(Level1Test, TheSelectedStickCarriesAHeldPieceAtThePointerUntilItIsLetGo) {
+    const auto data = DataWith("sf_level1_stick", R"({"menu": 0, "LEVELS_KEY": 1, "selected_stick": "stick3"})");
+    const RunResult run = PlayScript(data, "frames 3\ndump\npress 410 1730\nframes 2\nmove 600 1300\nframes 2\n"
+                                           "move 700 1200\nframes 2\ndump\nrelease 700 1200\nframes 1\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 3u) << run.output;
+    EXPECT_EQ(dumps[0]["stick"]["shown"], false);
+    const nlohmann::json& held = dumps[1]["stick"];
+    EXPECT_EQ(held["shown"], true) << held;
+    EXPECT_EQ(held["id"], "stick3") << held;
+    EXPECT_NEAR(held["x"].get<double>(), 700.0, 0.5) << held;
+    EXPECT_NEAR(held["y"].get<double>(), 1200.0, 0.5) << held;
+    EXPECT_EQ(dumps[2]["stick"]["shown"], false);
+    EXPECT_EQ(dumps[2]["stick"]["id"], "");
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
