@@ -154,3 +154,22 @@ TEST(ShopFlowTest, TheFreeGiftShowsOnTheMenusCounterInTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+TEST(ShopFlowTest, APurchaseShowsAtOnceOnTheMenuAndInTheNextDrag) {
+    const auto dumps = PlayShop("sf_shop_visible", R"({"VIRTUAL_CURRENCY": 200})",
+                                std::string(kOpenShop) +
+                                    "click char4\nframes 1\nclick stick3\nframes 1\nclick CloseShop\nwait 2\ndump\n"
+                                    "click Play\nframes 3\npress 410 1730\nframes 2\nmove 600 1300\nframes 2\ndump\nrelease 600 1300\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["page"], "Menu");
+    EXPECT_EQ(dumps[0]["buddy"], (nlohmann::json{{"id", "char4"}, {"pose", "idle"}}));
+    EXPECT_EQ(dumps[1]["page"], "GamePlay");
+    EXPECT_EQ(dumps[1]["stick"]["shown"], true);
+    EXPECT_EQ(dumps[1]["stick"]["id"], "stick3");
+}
+
+}  // namespace
