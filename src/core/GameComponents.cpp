@@ -21,6 +21,7 @@
 #include "services/ServiceComponents.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopComponents.h"
+#include "incentives/UICharacterGift.h"
 #include "shop/StoreManager.h"
 #include "shop/UIGamePlayCurrency.h"
 #include "shop/UIPurchase.h"
@@ -86,6 +87,7 @@ void ResetAllStatics() {
     LoaderService::Instance.Clear();
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
+    UICharacterGift::Instance.Clear();
 
     SoundManager::isSound = true;
     ScoreManager::score = 0.0;

@@ -8,6 +8,7 @@
 #include "shop/StoreManager.h"
 #include "shop/UIBuddy.h"
 #include "shop/UIGamePlayCurrency.h"
+#include "shop/UIMysteryBox.h"
 #include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
 
@@ -22,6 +23,7 @@ void RegisterShopComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIPurchasePageCurrency>("UIPurchasePageCurrency");
     registry.Register<UIPurchase>("UIPurchase");
     registry.Register<SelectedRibbon>("SelectedRibbon");
+    registry.Register<UIMysteryBox>("UIMysteryBox");
     registry.Register<UIBuddy>("UIBuddy");
 }
 

@@ -6,6 +6,10 @@
 #include "core/GameController.h"
 #include "core/GlobalData.h"
 #include "incentives/IncentivePopUp.h"
+#include "incentives/UICharacterGift.h"
+#include "incentives/UIVideoOffer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
@@ -37,6 +41,7 @@ void Navigation::Back() {
         incentive->Close([](bool) {});
         return;
     }
+    if (BackOnIncentivePanel()) return;
     const UI* ui = UI::Instance.Get();
     if (ui != nullptr && ui->currentActivePage && ui->purchasePrefab &&
         ui->currentActivePage->Name() == ui->purchasePrefab.Name()) {
@@ -56,6 +61,26 @@ void Navigation::Back() {
     platform::Application& application = GetEngine().GetApplication();
     popup->Open("", "ARE YOU SURE YOU WANT TO EXIT??", "YES", "NO", false,
                 [&application](bool) { application.Quit(); }, [](bool) {});
+}
+
+bool Navigation::BackOnIncentivePanel() {
+    // The video offer: the back key skips it once skipping is offered, and is ignored before.
+    for (const platform::Ref<platform::GameObject>& object : GetEngine().GetScene().AllObjects()) {
+        UIVideoOffer* offer = object ? object->GetComponent<UIVideoOffer>() : nullptr;
+        if (offer == nullptr || !offer->IsActiveAndEnabled() || !offer->isRunning) continue;
+        if (offer->skipButton && offer->skipButton->ActiveInHierarchy()) offer->Close();
+        return true;
+    }
+    // The gift box page: the back key is its back button, ignored while the box opens.
+    if (UICharacterGift* gift = UICharacterGift::Instance.Get()) {
+        if (gift->IsOpening() || !gift->UIBackButton) return true;
+        if (auto* button = gift->UIBackButton->GetComponent<platform::Button>())
+            button->Click();
+        else
+            gift->Back();
+        return true;
+    }
+    return false;
 }
 
 void Navigation::LoadScene(int level, bool isToAnimate) {

@@ -38,6 +38,8 @@ public:
     static void Fields(platform::FieldList<Navigation>& f);
 
 private:
+    // The back key on the video offer and on the gift box page; true when one of them took it.
+    bool BackOnIncentivePanel();
     platform::Sequence FadeIn(int level);
     platform::Sequence FadeOut();
     void StartFadeOut();

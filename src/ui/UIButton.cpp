@@ -96,6 +96,21 @@ void UIButton::Purchase() {
         platform::Log::Line("UIButton: there is no page manager to open the shop");
 }
 
+void UIButton::ShowPage(const std::string& name) {
+    UI* ui = UI::Instance.Get();
+    if (ui == nullptr) {
+        platform::Log::Line("UIButton: there is no page manager to show the page \"" + name + "\"");
+        return;
+    }
+    for (const platform::TemplateRef& page : ui->pages) {
+        if (page && page.Name() == name) {
+            ui->Show(page, true, true);
+            return;
+        }
+    }
+    platform::Log::Line("UIButton: the page manager has no page \"" + name + "\"");
+}
+
 void UIButton::PurchasePopUp() {
     if (IncentivePopUp* popup = IncentivePopUp::Instance.Get()) popup->OpenCoinPopUp();
 }
@@ -186,6 +201,10 @@ void UIButton::Fields(platform::FieldList<UIButton>& f) {
     f.Message<platform::GameObject&>("DisableButton", &UIButton::DisableButton)
         .Needing("the path of an object in the scene")
         .ParsingText();
+    f.Message<platform::GameObject&>("ActiveButton", &UIButton::ActiveButton)
+        .Needing("the path of an object in the scene")
+        .ParsingText();
+    f.Message<std::string>("ShowPage", &UIButton::ShowPage).Needing("the name of a page").ParsingText();
 }
 
 }  // namespace game

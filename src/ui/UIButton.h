@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +12,8 @@ namespace game {
 // The handlers the pages' buttons are bound to. It keeps no state: each handler plays the click and
 // hands the work to the part of the game that owns it. Buttons reach it by message, named like the
 // handler; "StartLevel" takes the level number, "DeactiveButton"/"DisableButton" the path of the
-// object to switch off and "UnlockItem" a bool, as the button's argument.
+// object to switch off, "ActiveButton" that of the object to switch on (a panel), "ShowPage" the
+// name of a page of the page manager, and "UnlockItem" a bool, as the button's argument.
 class UIButton final : public platform::Component {
 public:
     void Play();
@@ -40,6 +43,9 @@ public:
     void UnlockItem(bool /*isBall*/) {}
     void DeactiveButton(platform::GameObject& object) { object.SetActive(false); }
     void DisableButton(platform::GameObject& object) { object.SetActive(false); }
+    void ActiveButton(platform::GameObject& object) { object.SetActive(true); }
+    // Shows the page manager's page of that name, as the shop button shows the shop.
+    void ShowPage(const std::string& name);
 
     static void Fields(platform::FieldList<UIButton>& f);
 

@@ -20,6 +20,7 @@
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
 #include "shop/UIPurchase.h"
+#include "incentives/UICharacterGift.h"
 #include "toolkit/DontDestroy.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
@@ -76,6 +77,8 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return game::PurchaseManager::OnSelectItem.HandlerCount() == 0; }},
         {"UIPurchase", [&scene] { scene.CreateObject("Shop").AddComponent<game::UIPurchase>(); },
          [] { return !game::UIPurchase::Instance; }},
+        {"UICharacterGift", [&scene] { scene.CreateObject("GiftBox").AddComponent<game::UICharacterGift>(); },
+         [] { return !game::UICharacterGift::Instance; }},
         {"LoaderService", [&scene] { scene.CreateObject("Loader").AddComponent<game::LoaderService>(); },
          [] { return !game::LoaderService::Instance; }},
         {"DontDestroy", [&scene] { scene.CreateObject("Kept").AddComponent<game::DontDestroy>(); },

@@ -1,0 +1,9 @@
+#include "incentives/UIFreeGift.h"
+
+#include "platform/data/FieldList.h"
+
+namespace game {
+
+void UIFreeGift::Fields(platform::FieldList<UIFreeGift>& /*f*/) {}
+
+}  // namespace game
