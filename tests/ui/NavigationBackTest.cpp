@@ -4,6 +4,11 @@
 #include "core/GlobalData.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/input/Input.h"
+#include "incentives/UICharacterGift.h"
+#include "incentives/UIVideoOffer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Navigation.h"
 #include "ui/PopUpFixture.h"
 #include "ui/UI.h"
@@ -80,6 +85,56 @@ TEST_F(NavigationBackTest, OnTheShopPageTheBackKeyReloadsTheGame) {
     ShowPage("Shop");
     BackKey();
     EXPECT_TRUE(navigation->isLoading);
+    EXPECT_FALSE(CanvasOn());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NavigationBackTest, OnTheVideoOfferTheBackKeySkipsOnlyOnceSkippingIsOffered) {
+    ShowPage("Menu");
+    platform::GameObject& panel = engine.GetScene().CreateObject("VideoOffer");
+    panel.SetActive(false);  // switched on by its button, as in the game
+    platform::GameObject& skip = engine.GetScene().CreateObject("Skip", &panel);
+    auto& offer = panel.AddComponent<game::UIVideoOffer>();
+    offer.skipButton = skip.Self();
+    panel.SetActive(true);
+    int closed = 0;
+    offer.onClosed.AddListener([&closed] { ++closed; });
+    engine.RunFrame();
+
+    BackKey();  // before 3.2 s: nothing, and no question about quitting either
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(offer.isRunning);
+    EXPECT_FALSE(CanvasOn());
+    engine.RunFrames(200);
+    ASSERT_TRUE(skip.ActiveSelf());
+    BackKey();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(offer.isRunning);
+    EXPECT_FALSE(CanvasOn());
+}
+
+TEST_F(NavigationBackTest, OnTheGiftBoxPageTheBackKeyIsItsBackButtonExceptWhileTheBoxOpens) {
+    ShowPage("GiftBox");
+    platform::GameObject& page = engine.GetScene().CreateObject("GiftBox");
+    platform::GameObject& back = engine.GetScene().CreateObject("Back", &page);
+    back.AddComponent<platform::RectTransform>();
+    back.AddComponent<platform::Image>();
+    auto& button = back.AddComponent<platform::Button>();
+    int pressed = 0;
+    button.onClick = [&pressed] { ++pressed; };
+    auto& gift = page.AddComponent<game::UICharacterGift>();
+    gift.UIBackButton = back.Self();
+    engine.RunFrame();
+
+    BackKey();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(CanvasOn()) << "no question about quitting";
+    gift.OpenGiftBox();  // opening: the back button is hidden and the key does nothing
+    BackKey();
+    EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(CanvasOn());
 }
 
