@@ -25,6 +25,7 @@
 #include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
 #include "toolkit/DontDestroy.h"
+#include "toolkit/GameBehaviour.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
@@ -91,6 +92,7 @@ void ResetAllStatics() {
     ScoreManager::reportToLeaderboard = nullptr;
     StoreManager::OnPurchaseComplete.Clear();
     PurchaseManager::OnSelectItem.Clear();
+    GameBehaviour::ResetRandom();
 
     CONSTANT::LEADERBOARD_ID.clear();
     CONSTANT::FB_PAGE.clear();

@@ -2,6 +2,7 @@
 
 #include "toolkit/DontDestroy.h"
 #include "toolkit/ObjectPool.h"
+#include "toolkit/Tag.h"
 #include "toolkit/ZRotation.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterToolkitComponents(platform::ComponentRegistry& registry) {
     registry.Register<ObjectPool>("ObjectPool");
     registry.Register<DontDestroy>("DontDestroy");
     registry.Register<ZRotation>("ZRotation");
+    registry.Register<Tag>("Tag");
 }
 
 }  // namespace game
