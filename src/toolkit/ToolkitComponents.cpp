@@ -1,6 +1,7 @@
 #include "toolkit/ToolkitComponents.h"
 
 #include "toolkit/DontDestroy.h"
+#include "toolkit/Fading.h"
 #include "toolkit/ObjectPool.h"
 #include "toolkit/Tag.h"
 #include "toolkit/ZRotation.h"
@@ -11,6 +12,7 @@ void RegisterToolkitComponents(platform::ComponentRegistry& registry) {
     registry.Register<ObjectPool>("ObjectPool");
     registry.Register<DontDestroy>("DontDestroy");
     registry.Register<ZRotation>("ZRotation");
+    registry.Register<Fading>("Fading");
     registry.Register<Tag>("Tag");
 }
 
