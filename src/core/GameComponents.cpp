@@ -26,6 +26,7 @@
 #include "shop/UIPurchasePageCurrency.h"
 #include "toolkit/DontDestroy.h"
 #include "toolkit/GameBehaviour.h"
+#include "toolkit/SwipeGesture.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
@@ -92,6 +93,7 @@ void ResetAllStatics() {
     ScoreManager::reportToLeaderboard = nullptr;
     StoreManager::OnPurchaseComplete.Clear();
     PurchaseManager::OnSelectItem.Clear();
+    SwipeGesture::OnSwipe.Clear();
     GameBehaviour::ResetRandom();
 
     CONSTANT::LEADERBOARD_ID.clear();

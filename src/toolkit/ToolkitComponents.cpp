@@ -3,6 +3,7 @@
 #include "toolkit/DontDestroy.h"
 #include "toolkit/Fading.h"
 #include "toolkit/ObjectPool.h"
+#include "toolkit/SwipeGesture.h"
 #include "toolkit/Tag.h"
 #include "toolkit/ZRotation.h"
 
@@ -13,6 +14,7 @@ void RegisterToolkitComponents(platform::ComponentRegistry& registry) {
     registry.Register<DontDestroy>("DontDestroy");
     registry.Register<ZRotation>("ZRotation");
     registry.Register<Fading>("Fading");
+    registry.Register<SwipeGesture>("SwipeGesture");
     registry.Register<Tag>("Tag");
 }
 

@@ -21,6 +21,7 @@
 #include "shop/UIPurchase.h"
 #include "toolkit/DontDestroy.h"
 #include "toolkit/GameBehaviour.h"
+#include "toolkit/SwipeGesture.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
@@ -81,6 +82,9 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::PurchaseManager::Instance; }},
         {"pick handlers", [] { game::PurchaseManager::OnSelectItem.Add([](game::ItemInfo&, bool) {}); },
          [] { return game::PurchaseManager::OnSelectItem.HandlerCount() == 0; }},
+        {"swipe listeners",
+         [] { game::SwipeGesture::OnSwipe.Add([](const std::string&, const glm::vec3&, const glm::vec3&) {}); },
+         [] { return game::SwipeGesture::OnSwipe.HandlerCount() == 0; }},
         {"random draws", [] { game::GameBehaviour::SeedRandom(5); },
          [&] { return firstDraw() != firstDrawOfSeed5; }},
         {"UIPurchase", [&scene] { scene.CreateObject("Shop").AddComponent<game::UIPurchase>(); },
