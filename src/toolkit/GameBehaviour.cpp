@@ -1,6 +1,7 @@
 #include "toolkit/GameBehaviour.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -54,12 +55,14 @@ int GameBehaviour::UniqueRandomNumber(int maxNum, int /*offset*/, std::vector<in
 int GameBehaviour::DrawFree(int maxNum, int step, std::vector<int>& list) {
     // The k (result k·step) already taken, sorted: one draw picks the r-th free k, which is what
     // drawing until a free one comes up gives, without the loop.
+    // Even results stop where they would leave the int range.
+    const int64_t limit = std::min<int64_t>(maxNum, int64_t{std::numeric_limits<int>::max()} / step + 1);
     std::vector<int> taken;
     for (const int value : list)
-        if (value >= 0 && value % step == 0 && value / step < maxNum) taken.push_back(value / step);
+        if (value >= 0 && value % step == 0 && value / step < limit) taken.push_back(value / step);
     std::sort(taken.begin(), taken.end());
     taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
-    const int64_t free = static_cast<int64_t>(maxNum) - static_cast<int64_t>(taken.size());
+    const int64_t free = limit - static_cast<int64_t>(taken.size());
     if (free <= 0) {
         platform::Log::Line("UniqueRandomNumber: no number below " + std::to_string(maxNum) + " is free");
         return -1;

@@ -1,6 +1,7 @@
 #include "toolkit/GameBehaviour.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,6 +143,11 @@ TEST_F(GameBehaviourTest, UniqueRandomNumbersAreUniformOverTheFreeNumbersAndRepe
             EXPECT_NEAR(count, 3000, 250) << n;  // about 4.5 standard deviations
         }
     }
+
+    // Evens over a range whose doubles would pass the int range stop at its end.
+    std::vector<int> evens;
+    for (int i = 0; i < 200; ++i) GameBehaviour::UniqueRandomNumber(std::numeric_limits<int>::max(), 0, evens);
+    for (const int n : evens) EXPECT_TRUE(n >= 0 && n % 2 == 0) << n;
 
     auto sequence = [](uint32_t seed) {
         GameBehaviour::SeedRandom(seed);
