@@ -27,6 +27,8 @@
 #include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
 #include "toolkit/DontDestroy.h"
+#include "toolkit/GameBehaviour.h"
+#include "toolkit/SwipeGesture.h"
 #include "toolkit/ToolkitComponents.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
@@ -95,6 +97,8 @@ void ResetAllStatics() {
     ScoreManager::reportToLeaderboard = nullptr;
     StoreManager::OnPurchaseComplete.Clear();
     PurchaseManager::OnSelectItem.Clear();
+    SwipeGesture::OnSwipe.Clear();
+    GameBehaviour::ResetRandom();
 
     CONSTANT::LEADERBOARD_ID.clear();
     CONSTANT::FB_PAGE.clear();

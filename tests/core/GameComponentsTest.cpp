@@ -22,6 +22,8 @@
 #include "shop/UIPurchase.h"
 #include "incentives/UICharacterGift.h"
 #include "toolkit/DontDestroy.h"
+#include "toolkit/GameBehaviour.h"
+#include "toolkit/SwipeGesture.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
@@ -39,6 +41,13 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
     platform::Engine engine{testsupport::HeadlessOptions()};
     game::RegisterAllComponents(engine.Registry());
     platform::Scene& scene = engine.GetScene();
+    // A seeded source repeats its first draw; an unseeded one misses it (by a chance of 1 in 2^30).
+    auto firstDraw = [] {
+        std::vector<int> list;
+        return game::GameBehaviour::UniqueRandomNumber(1 << 30, list);
+    };
+    game::GameBehaviour::SeedRandom(5);
+    const int firstDrawOfSeed5 = firstDraw();
     const std::vector<Static> statics = {
         {"isInGamePlay", [] { game::GlobalData::isInGamePlay = true; }, [] { return !game::GlobalData::isInGamePlay; }},
         {"isGameOver", [] { game::GlobalData::isGameOver = true; }, [] { return !game::GlobalData::isGameOver; }},
@@ -75,6 +84,11 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::PurchaseManager::Instance; }},
         {"pick handlers", [] { game::PurchaseManager::OnSelectItem.Add([](game::ItemInfo&, bool) {}); },
          [] { return game::PurchaseManager::OnSelectItem.HandlerCount() == 0; }},
+        {"swipe listeners",
+         [] { game::SwipeGesture::OnSwipe.Add([](const std::string&, const glm::vec3&, const glm::vec3&) {}); },
+         [] { return game::SwipeGesture::OnSwipe.HandlerCount() == 0; }},
+        {"random draws", [] { game::GameBehaviour::SeedRandom(5); },
+         [&] { return firstDraw() != firstDrawOfSeed5; }},
         {"UIPurchase", [&scene] { scene.CreateObject("Shop").AddComponent<game::UIPurchase>(); },
          [] { return !game::UIPurchase::Instance; }},
         {"UICharacterGift", [&scene] { scene.CreateObject("GiftBox").AddComponent<game::UICharacterGift>(); },
