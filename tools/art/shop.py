@@ -12,6 +12,11 @@ poses: idle beside the menu's title card and cheer, a hop with arms up, on the g
 page. A stick is a 400 x 400 picture whose tip, the point that holds the piece, is STICK_TIPS[name]
 in canvas pixels; sticks.json carries the same points for the game. Icons are 300 x 300. No picture
 holds text: the price on the tag is the game's own.
+
+The gift box page has its own pieces (GIFT_PIECES, shown in docs/gift-art.png): the delivery truck
+that brings the box in on its flat bed (car.svg, see CAR_BED_TOP and CAR_BED_SPAN), the glow behind
+an awarded item, the countdown bar's track and fill, the "watch a video" icon, and the mystery box
+in two parts, lid.svg and box_base.svg, for opening it.
 """
 import math
 
@@ -547,17 +552,33 @@ def question_mark(cx, cy, s, color):
                 d, st(34 * s), d, st(18 * s, color), cx, cy + 58 * s, 14 * s, color, st(8 * s)))
 
 
+# The mystery box in its 400 x 400 canvas, in two parts that the opening animation moves apart: the
+# base (with the shadow under it) and the lid with its band and bow, drawn at the same place so that
+# the two laid over each other are the closed box.
+# The lid spans x 56..344, y 128..194 (the bow rises above it to y ~ 65), and overlaps the top of
+# the base (x 74..326, y 176..368).
+BOX = 400
+
+
+def box_base():
+    return "\n".join([
+        '<ellipse cx="200" cy="372" rx="150" ry="16" fill="#000000" opacity="0.18"/>',
+        '<rect x="74" y="176" width="252" height="192" rx="18" fill="#8b5cf6" %s/>' % st(10),
+        '<rect x="92" y="190" width="40" height="160" rx="12" fill="#a583ff" opacity="0.7"/>',
+        question_mark(200, 272, 1.05, WHITE)])
+
+
+def box_lid():
+    return "\n".join([
+        '<rect x="56" y="128" width="288" height="66" rx="16" fill="#a583ff" %s/>' % st(10),
+        '<rect x="180" y="128" width="40" height="66" fill="#ffd23f" %s/>' % st(8),
+        '<path d="M200,128 C160,60 96,70 118,122 Z M200,128 C240,60 304,70 282,122 Z" fill="#ffd23f" %s/>' % st(10),
+        '<circle cx="200" cy="126" r="18" fill="#ffb020" %s/>' % st(8)])
+
+
 def mystery_box():
-    o = ['<ellipse cx="200" cy="372" rx="150" ry="16" fill="#000000" opacity="0.18"/>',
-         '<rect x="74" y="176" width="252" height="192" rx="18" fill="#8b5cf6" %s/>' % st(10),
-         '<rect x="92" y="190" width="40" height="160" rx="12" fill="#a583ff" opacity="0.7"/>',
-         '<rect x="56" y="128" width="288" height="66" rx="16" fill="#a583ff" %s/>' % st(10),
-         '<rect x="180" y="128" width="40" height="66" fill="#ffd23f" %s/>' % st(8),
-         '<path d="M200,128 C160,60 96,70 118,122 Z M200,128 C240,60 304,70 282,122 Z" fill="#ffd23f" %s/>' % st(10),
-         '<circle cx="200" cy="126" r="18" fill="#ffb020" %s/>' % st(8),
-         question_mark(200, 272, 1.05, WHITE),
-         sparkle(344, 92, 24, WHITE), sparkle(52, 72, 18), sparkle(362, 300, 14)]
-    return svg(400, 400, "\n".join(o))
+    return svg(BOX, BOX, "\n".join([box_base(), box_lid(),
+                                     sparkle(344, 92, 24, WHITE), sparkle(52, 72, 18), sparkle(362, 300, 14)]))
 
 
 def outlined(d, width):
@@ -633,6 +654,156 @@ CARD_PIECES = {"card": card, "card_locked": lambda: card(dim=True), "lock": lock
                "bubble": speech_bubble, "spinner": spinner}
 
 
+
+# ---------------------------------------------------------------- the gift page
+# The delivery truck: 900 x 520, facing left (it comes in from the right and leaves to the left),
+# wheels on the bottom edge. Its flat bed is where the game stands the mystery box: nothing of the
+# truck rises above CAR_BED_TOP over CAR_BED_SPAN.
+CAR_W, CAR_H = 900, 520
+CAR_BED_TOP = 250
+CAR_BED_SPAN = (470, 860)
+CAR_INK = 12
+CAR = dict(body="#ef3b3b", dark="#c62834", light="#ff8a8a", glass="#bfe9ff", deck="#f2b061", plank="#d9913f",
+           tyre="#3b3b4e", hub="#c3cad6", well="#4a2f3a", lamp="#ffe066", tail="#ff9a2e")
+WHEEL_R = 66  # the tyre's radius; with its outline the wheel reaches the bottom edge
+CAR_BOTTOM = 436  # the body's lower edge, about level with the wheels' hubs
+
+
+def wheel(cx, c=CAR):
+    cy = CAR_H - WHEEL_R - CAR_INK / 2.0
+    return "\n".join([
+        '<circle cx="%d" cy="%g" r="%d" fill="%s" %s/>' % (cx, cy, WHEEL_R, c["tyre"], st(CAR_INK)),
+        '<circle cx="%d" cy="%g" r="32" fill="%s" %s/>' % (cx, cy, c["hub"], st(8)),
+        '<circle cx="%d" cy="%g" r="10" fill="%s"/>' % (cx, cy, INK),
+        '<path d="M%g,%g A48,48 0 0 1 %g,%g" fill="none" %s opacity="0.35"/>' % (
+            cx - 46, cy - 14, cx - 14, cy - 46, st(8, WHITE))])
+
+
+def wheel_well(cx, c=CAR):
+    """The dark arch cut into the body over a wheel, on the body's lower edge."""
+    return '<path d="M%d,%d A84,84 0 0 1 %d,%d Z" fill="%s" %s/>' % (
+        cx - 84, CAR_BOTTOM, cx + 84, CAR_BOTTOM, c["well"], st(CAR_INK))
+
+
+def car():
+    c = CAR
+    left, right = CAR_BED_SPAN
+    k = CAR_INK
+    front, back = 190, 700  # the wheels' centres
+    o = ['<ellipse cx="450" cy="508" rx="400" ry="12" fill="#000000" opacity="0.14"/>']
+    # speed lines behind, low beside the back wheel (the bed above stays clear)
+    for x0, x1, y in ((802, 892, 450), (790, 872, 476), (806, 886, 502)):
+        o.append('<path d="M%d,%d L%d,%d" fill="none" %s opacity="0.5"/>' % (x0, y, x1, y, st(10)))
+    # the body: hood and cab at the front (left), the panel under the bed behind; the cab's back
+    # wall ends where the bed begins
+    cab_back = left - k / 2.0
+    at = dict(cab=cab_back, rear=right - k / 2.0, bottom=CAR_BOTTOM)
+    o.append(('<path d="M44,%(b12)g L44,300 Q44,262 84,258 L200,250 L250,106 Q258,86 282,86 L%(cab24)g,86 '
+              'Q%(cab)g,86 %(cab)g,110 L%(cab)g,286 L%(rear)g,286 L%(rear)g,%(b16)g Q%(rear)g,%(bottom)g '
+              '%(rear16)g,%(bottom)g L60,%(bottom)g Q44,%(bottom)g 44,%(b12)g Z" fill="%(fill)s" %(ink)s/>') % dict(
+                 at, b12=CAR_BOTTOM - 12, b16=CAR_BOTTOM - 16, cab24=cab_back - 24, rear16=at["rear"] - 16,
+                 fill=c["body"], ink=st(k)))
+    o.append('<path d="M64,%d L%g,%d" fill="none" %s/>' % (CAR_BOTTOM - 24, right - 26, CAR_BOTTOM - 24, st(22, c["dark"])))
+    o.append('<path d="M292,104 L%g,104" fill="none" %s opacity="0.7"/>' % (cab_back - 40, st(10, c["light"])))
+    o.append('<path d="M66,284 Q74,272 100,270 L170,266" fill="none" %s opacity="0.7"/>' % st(8, c["light"]))
+    # the side window, its front edge along the windscreen, with a glint
+    o.append('<path d="M270,112 L%g,112 Q%g,112 %g,124 L%g,194 Q%g,206 %g,206 L238,206 Z" fill="%s" %s/>' % (
+        cab_back - 30, cab_back - 18, cab_back - 18, cab_back - 18, cab_back - 18, cab_back - 30, c["glass"], st(8)))
+    o.append('<path d="M300,190 L336,124 M334,190 L352,158" fill="none" %s opacity="0.8"/>' % st(12, WHITE))
+    # the mirror, the door with its handle and a star badge
+    o.append('<rect x="194" y="176" width="30" height="34" rx="10" fill="%s" %s/>' % (c["dark"], st(8)))
+    o.append('<path d="M296,222 L296,%d M%g,222 L%g,%d" fill="none" %s/>' % (
+        CAR_BOTTOM - 40, cab_back - 14, cab_back - 14, CAR_BOTTOM - 40, st(6)))
+    o.append('<rect x="%g" y="234" width="34" height="14" rx="7" fill="%s" %s/>' % (cab_back - 64, c["hub"], st(6)))
+    o.append('<circle cx="372" cy="306" r="36" fill="%s" %s/>' % (WHITE, st(8)))
+    o.append('<polygon points="%s" fill="#ffd23f" %s/>' % (star_points(372, 308, 24, 10), st(5)))
+    # lamps and bumpers
+    o.append('<ellipse cx="58" cy="294" rx="14" ry="20" fill="%s" %s/>' % (c["lamp"], st(8)))
+    o.append('<rect x="%g" y="300" width="20" height="36" rx="6" fill="%s" %s/>' % (right - k / 2.0 - 26, c["tail"], st(6)))
+    o.append('<rect x="22" y="%d" width="56" height="40" rx="14" fill="%s" %s/>' % (CAR_BOTTOM - 48, c["hub"], st(k)))
+    o.append('<rect x="%g" y="%d" width="34" height="36" rx="12" fill="%s" %s/>' % (right - 18, CAR_BOTTOM - 40, c["hub"], st(k)))
+    # the flat wooden bed: its outline's top is the bed's top edge
+    o.append('<rect x="%g" y="%g" width="%g" height="30" fill="%s" %s/>' % (
+        left + k / 2.0, CAR_BED_TOP + k / 2.0, right - left - k, c["deck"], st(k)))
+    o.append('<path d="M%g,%g L%g,%g" fill="none" %s opacity="0.6"/>' % (
+        left + 20, CAR_BED_TOP + 14, right - 20, CAR_BED_TOP + 14, st(5, WHITE)))
+    planks = 6
+    for i in range(1, planks):
+        x = left + (right - left) * i / float(planks)
+        o.append('<path d="M%g,%g L%g,%g" fill="none" %s/>' % (x, CAR_BED_TOP + 22, x, CAR_BED_TOP + 30, st(5, c["plank"])))
+    for x in (front, back):
+        o.append(wheel_well(x))
+        o.append(wheel(x))
+    return svg(CAR_W, CAR_H, "\n".join(o))
+
+
+def glow():
+    """Soft golden rays and a ring of light behind an awarded item, 600 x 600, round the centre.
+    No outlines: it is light, not a thing."""
+    cx = cy = 300
+    # the glow: many faint discs, so that it brightens towards the centre without hard steps
+    o = ['<circle cx="%d" cy="%d" r="%d" fill="#ffd84a" opacity="0.045"/>' % (cx, cy, r) for r in range(280, 90, -20)]
+    # the rays: each a stack of wedges on one angle, shorter ones over longer, so it fades outwards
+    rays = 16
+    for i in range(rays):
+        a = math.radians(i * 360.0 / rays - 90)
+        reach, half = (292, 0.1) if i % 2 == 0 else (232, 0.075)
+        for step in range(4):
+            r = reach * (1.0 - 0.17 * step)
+            o.append('<path d="M%d,%d L%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Z" fill="#ffd23f" opacity="0.13"/>' % (
+                cx, cy, cx + r * math.cos(a - half), cy + r * math.sin(a - half), r, r,
+                cx + r * math.cos(a + half), cy + r * math.sin(a + half)))
+    o.append('<circle cx="%d" cy="%d" r="142" fill="#ffeaa0" opacity="0.5"/>' % (cx, cy))
+    o.append('<circle cx="%d" cy="%d" r="150" fill="none" stroke="#ffc21f" stroke-width="40" opacity="0.3"/>' % (cx, cy))
+    o.append('<circle cx="%d" cy="%d" r="150" fill="none" stroke="#fff1a8" stroke-width="14" opacity="0.9"/>' % (cx, cy))
+    for x, y, r in ((118, 150, 20), (482, 128, 16), (498, 452, 22), (104, 468, 14), (300, 44, 12)):
+        o.append('<polygon points="%s" fill="%s" opacity="0.9"/>' % (star_points(x, y, r, r * 0.3, 4), WHITE))
+    return svg(600, 600, "\n".join(o))
+
+
+# The countdown bar, 800 x 60: a dark track and the bright fill laid over it, both a pill over the
+# whole canvas; the game crops the fill as the time drains.
+BAR_W, BAR_H = 800, 60
+
+
+def bar_pill(fill):
+    return '<rect x="3" y="3" width="%d" height="%d" rx="%d" fill="%s" %s/>' % (
+        BAR_W - 6, BAR_H - 6, (BAR_H - 6) // 2, fill, st(6))
+
+
+def bar_back():
+    return svg(BAR_W, BAR_H, "\n".join([
+        bar_pill("#3b3556"),
+        '<path d="M30,15 L770,15" fill="none" %s/>' % st(9, "#262139"),
+        '<path d="M34,47 L766,47" fill="none" %s opacity="0.8"/>' % st(4, "#5d5680")]))
+
+
+def bar_fill():
+    return svg(BAR_W, BAR_H, "\n".join([
+        '<defs><linearGradient id="fill" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ff7a1a"/>'
+        '<stop offset="1" stop-color="#ffd23f"/></linearGradient></defs>',
+        bar_pill("url(#fill)"),
+        '<path d="M30,43 L770,43" fill="none" %s opacity="0.3"/>' % st(10, "#e0561a"),
+        '<path d="M32,17 L768,17" fill="none" %s opacity="0.6"/>' % st(8, WHITE),
+        '<circle cx="22" cy="18" r="5" fill="%s" opacity="0.8"/>' % WHITE]))
+
+
+def video_icon():
+    """A film card with a play triangle: "watch a video", for a round button."""
+    o = ['<rect x="24" y="44" width="152" height="112" rx="18" fill="%s" %s/>' % (WHITE, st(10)),
+         '<path d="M52,46 L52,154 M148,46 L148,154" fill="none" %s/>' % st(7)]
+    for x in (31, 155):
+        for y in (60, 94, 128):
+            o.append('<rect x="%d" y="%d" width="14" height="12" rx="4" fill="%s"/>' % (x, y, INK))
+    o.append('<path d="M82,68 L82,132 Q82,142 91,137 L134,106 Q141,100 134,95 L91,63 Q82,58 82,68 Z" fill="#ff4d6d" %s/>' % st(8))
+    o.append('<path d="M93,80 L93,96" fill="none" %s opacity="0.8"/>' % st(6, WHITE))
+    return svg(200, 200, "\n".join(o))
+
+
+# the gift box page's pieces: name -> callable() -> the picture
+GIFT_PIECES = {"car": car, "glow": glow, "bar_back": bar_back, "bar_fill": bar_fill, "video": video_icon,
+               "lid": lambda: svg(BOX, BOX, box_lid()), "box_base": lambda: svg(BOX, BOX, box_base())}
+
 def build():
     for name, draw in BUDDIES.items():
         idle = draw("idle")
@@ -645,5 +816,6 @@ def build():
         write("shop/icon/%s.svg" % name, stick_icon(body))
     write("shop/sparkle/stick1.svg", svg(100, 100, sparkle(50, 50, 40) + sparkle(50, 50, 14, WHITE)))
     content_files.write_json("assets/art/shop/sticks.json", STICK_TIPS, None)
-    for name, draw in CARD_PIECES.items():
-        write("shop/%s.svg" % name, draw())
+    for pieces in (CARD_PIECES, GIFT_PIECES):
+        for name, draw in pieces.items():
+            write("shop/%s.svg" % name, draw())
