@@ -31,7 +31,7 @@ GENERATORS = [
 # from an earlier run. The generators also write assets/scenes/game.json and docs/levels.md, beside
 # hand-written files.
 GENERATED_FOLDERS = ("assets/art/board", "assets/art/characters", "assets/art/level[0-9]*", "assets/art/props",
-                     "assets/art/shop", "assets/art/ui", "assets/audio", "assets/templates")
+                     "assets/art/shop", "assets/art/ui", "assets/audio", "assets/shop", "assets/templates")
 
 
 def generate(out=None):

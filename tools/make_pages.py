@@ -68,10 +68,13 @@ def label(value, size=64, color=WHITE):
     return node("Label", [rect((0, 0), (1, 1), (0, 6), (0, 0)), text(value, size, color)])
 
 
-def button(name, place, sprite, message, target, caption=None, caption_size=64, icon=None, argument=None):
+def button(name, place, sprite, message, target, caption=None, caption_size=64, icon=None, argument=None,
+           then=None):
     b = {"type": "Button", "target": target, "message": message}
     if argument is not None:
         b["argument"] = argument
+    if then:
+        b["alsoSend"] = then
     children = []
     if icon:
         picture = icon if icon.endswith(".svg") else "art/ui/icon_%s.svg" % icon
@@ -81,8 +84,16 @@ def button(name, place, sprite, message, target, caption=None, caption_size=64, 
     return node(name, [place, image(sprite), b], children)
 
 
-def round_button(name, place, message, target, icon, sprite="art/ui/button_round.svg", argument=None):
-    return button(name, place, sprite, message, target, icon=icon, argument=argument)
+def round_button(name, place, message, target, icon, sprite="art/ui/button_round.svg", argument=None, then=None):
+    return button(name, place, sprite, message, target, icon=icon, argument=argument, then=then)
+
+
+def call(target, message, argument=None):
+    """One further message a button or an event sends."""
+    c = {"target": target, "message": message}
+    if argument is not None:
+        c["argument"] = argument
+    return c
 
 
 def captioned_round(name, pos, message, target, icon, caption, sprite):
@@ -159,7 +170,10 @@ def menu(path):
                 captioned_round("Sound", (-150, 90), "ToggleSound", root, "sound_on", "SOUND", "art/ui/button_round.svg"),
                 captioned_round("Like", (150, 90), "Like", root, "like", "LIKE", "art/ui/button_round.svg"),
                 captioned_round("FreeGift", (-150, -190), "FreeGift", root, "gift", "FREE GIFT", "art/ui/button_round_green.svg"),
-                captioned_round("GiveCoin", (150, -190), "GiveCoin", root, "art/ui/coin.svg", "COINS", "art/ui/button_round_orange.svg"),
+                node("GiveCoinGroup", [centred((150, -190), (240, 210))], [
+                    round_button("GiveCoin", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "ActiveButton", root,
+                                 "art/shop/video.svg", "art/ui/button_round_orange.svg", argument=VIDEO_PANEL),
+                    node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text("+50 COINS", 40, INK)])]),
                 round_button("CloseSettings", rect((1, 1), (1, 1), (-10, 30), (110, 110), (0.5, 0.5)), "CloseSettingsButton",
                              root, "close", "art/ui/button_round_orange.svg"),
             ]),
@@ -275,9 +289,119 @@ def shop():
         round_button("CloseShop", rect((1, 1), (1, 1), (-90, -45), (120, 120), (0.5, 1)), "Back", "", "close",
                      "art/ui/button_round_orange.svg"),
     ] + sections + [
-        node("Advice", [rect((0, 0), (1, 0), (0, 150), (-160, 150), (0.5, 0)),
-                        text("Tap a card to choose it. A locked card costs %d coins." % PRICE, 44, SOFT, wrap=True)]),
+        node("Advice", [rect((0, 0), (1, 0), (0, 290), (-160, 100), (0.5, 0)),
+                        text("Tap a card to choose it. A locked card costs %d coins." % PRICE, 40, SOFT, wrap=True)]),
+        # Shown while coins allow a box and something is left to own.
+        node("MysteryBoxGroup", [rect((0.5, 0), (0.5, 0), (0, 40), (420, 240), (0.5, 0)),
+                                 {"type": "UIMysteryBox", "button": "MysteryBoxGroup/MysteryBox"}], [
+            node("MysteryBox", [full(), image(color="#00000000", raycast=True),
+                                {"type": "Button", "target": "", "message": "OpenCharacterGiftPanel",
+                                 "alsoSend": [call("", "ShowPage", GIFT_PAGE)]}], [
+                node("Box", [rect((0.5, 1), (0.5, 1), (0, 0), (170, 170), (0.5, 1)),
+                             image("art/shop/mystery_box.svg", raycast=False, preserve=True)]),
+                node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 64), (0.5, 0)),
+                                 text("MYSTERY BOX: %d" % PRICE, 40, INK)])])]),
     ])
+
+
+# ---------------------------------------------------------------- the gift box
+GIFT_PAGE = "GiftBox"
+ITEM_FOLDER = "assets/shop"  # the items' own templates, shown when the gift box awards one
+CAR_START = 1100  # local x of the vehicle before it drives in: off the right edge
+BOX = 300
+BOX_OPENING = [  # the box's opening: it wobbles, swells and bursts (times in seconds)
+    {"time": 0.0, "scale": [1, 1, 1], "alpha": 1},
+    {"time": 0.15, "scale": [1.15, 0.85, 1]},
+    {"time": 0.3, "scale": [0.9, 1.12, 1]},
+    {"time": 0.45, "scale": [1.14, 0.88, 1]},
+    {"time": 0.6, "scale": [0.95, 1.05, 1]},
+    {"time": 0.75, "scale": [1.3, 1.3, 1], "alpha": 1},
+    {"time": 0.95, "scale": [1.6, 1.6, 1], "alpha": 0},
+]
+BURST = {"burstCount": 90, "lifetime": 1.4, "speed": 7.0, "spreadDegrees": 360, "direction": [0, 1], "gravity": 4.0,
+         "startColor": "#FFD23D", "size": 0.3, "playOnAwake": False, "loop": False, "seed": 11, "sortingOrder": 60,
+         "overUi": True}
+
+
+def item_template(item_id, key, caption):
+    """What the gift box shows of an item it awards: its picture and name."""
+    return node(item_id, [centred((0, 0), (460, 520)), {"type": "ItemInfo", "key": key}], [
+        node("Icon", [rect((0.5, 1), (0.5, 1), (0, 0), (440, 440), (0.5, 1)),
+                      image("art/shop/icon/%s.svg" % item_id, raycast=False, preserve=True)]),
+        node("Name", [rect((0, 0), (1, 0), (0, 0), (0, 80), (0.5, 0)), text(caption, 64, INK)])])
+
+
+def shop_items():
+    return [item_template("%s%d" % (prefix, i), key, caption)
+            for _, _, key, prefix, names in SHOP_GROUPS for i, caption in enumerate(names)]
+
+
+def gift_box():
+    box = "Car/GiftBox"
+    return node(GIFT_PAGE, [
+        full(),
+        {"type": "UICharacterGift", "UIBackButton": "CloseGiftBox", "UICharacterShowCase": "ShowCase", "UICar": "Car",
+         "UIGiftBox": box, "UIGiftBoxHolder": box + "/Holder", "UIGiftBoxAnimator": box + "/Holder/Box",
+         "particle": "Burst", "message": "Message"},
+    ], [
+        node("Background", [full(), image("art/ui/background.svg")]),
+        node("Heading", [rect((0, 1), (1, 1), (0, -60), (-300, 140), (0.5, 1)), text("MYSTERY BOX", 90)]),
+        node("Road", [rect((0, 0.5), (1, 0.5), (0, -515), (0, 30)), image(color="#6B5643")]),
+        # The box rides on the vehicle's bed (its top edge 250 px down, from 470 to 860 across).
+        dict(node("Car", [centred((0, -250), (900, 520)), image("art/shop/car.svg", raycast=False)], [
+            node("GiftBox", [rect((0.5, 0.5), (0.5, 0.5), (215, 10 + BOX // 2), (BOX, BOX)),
+                             {"type": "Button", "target": "", "message": "OpenGiftBox"}], [
+                node("Holder", [full()], [
+                    node("Box", [full(), image("art/shop/mystery_box.svg", preserve=True),
+                                 {"type": "Animator", "clips": [{"trigger": "triggerToOpen", "keys": BOX_OPENING}]}])])]),
+            node("Hint", [rect((0.5, 1), (0.5, 1), (215, 420), (520, 110), (0.5, 0)),
+                          text("Tap the box to open it!", 52, INK)])]), position=[CAR_START, 0, 0]),
+        node("ShowCase", [centred((0, 120), (700, 700))], [
+            node("Glow", [full(), image("art/shop/glow.svg", raycast=False), {"type": "ZRotation", "rotationSpeed": 25,
+                                                                              "isSelf": True}]),
+            node("Caption", [rect((0, 0), (1, 0), (0, -110), (0, 90), (0.5, 0)), text("It's yours!", 72, INK)])],
+             active=False),
+        node("Message", [centred((0, 200), (860, 300)), text("", 64, INK, wrap=True)], active=False),
+        round_button("CloseGiftBox", rect((1, 1), (1, 1), (-90, -45), (120, 120), (0.5, 1)), "Back", "", "close",
+                     "art/ui/button_round_orange.svg", then=[call("Flow", "Purchase")]),
+        # Leaving goes back to the shop through the page buttons' handler.
+        node("Flow", [{"type": "UIButton"}]),
+        dict(node("Burst", [dict({"type": "ParticleEmitter"}, **BURST)]), position=[0, 0, 0]),
+    ])
+
+
+# ---------------------------------------------------------------- the video offer
+VIDEO_PANEL = "VideoOffer/VideoCanvas"
+TRAILER_PICTURES = ["art/level%d/finish512.svg" % n for n in range(1, LEVELS + 1)]
+
+
+def video_offer():
+    """The video offer: the game's own trailer under an 8-second bar; when it ends (or is skipped
+    once skipping is offered) the panel closes and pays 50 coins."""
+    me = "VideoOffer"
+    box = VIDEO_PANEL + "/Box"
+    screen = box + "/Screen"
+    return node(me, [{"type": "UIButton"}], [
+        node("VideoCanvas", [{"type": "Canvas", "sortingOrder": 35},
+                             {"type": "UIVideoOffer", "fillImage": box + "/Bar/Fill", "skipButton": box + "/Skip",
+                              "onClosed": [call(me, "DeactiveButton", VIDEO_PANEL), call(me, "GiveCoin")]}], [
+            node("Backdrop", [full(), image(color="#1B1426E6", raycast=True)]),
+            node("Box", [centred((0, 0), (940, 1340)), image("art/ui/panel.svg")], [
+                node("Heading", [rect((0, 1), (1, 1), (0, -60), (-80, 100), (0.5, 1)), text("WATCH & EARN", 70)]),
+                node("Screen", [rect((0.5, 1), (0.5, 1), (0, -180), (800, 800), (0.5, 1)), image(color="#1B1426"),
+                                {"type": "UITrailer", "back": screen + "/Back", "front": screen + "/Front",
+                                 "pictures": TRAILER_PICTURES}], [
+                    node("Back", [centred((0, 0), (760, 760)), image(TRAILER_PICTURES[0], raycast=False, preserve=True)]),
+                    node("Front", [centred((0, 0), (760, 760)),
+                                   image(TRAILER_PICTURES[1], color="#FFFFFF00", raycast=False, preserve=True)])]),
+                node("Bar", [rect((0.5, 1), (0.5, 1), (0, -1010), (800, 60), (0.5, 1)), image("art/shop/bar_back.svg")], [
+                    node("Fill", [full(), dict(image("art/shop/bar_fill.svg", raycast=False),
+                                               fillMethod=1, fillOrigin=0)])]),
+                node("Reward", [rect((0.5, 0), (0.5, 0), (-150, 90), (380, 110), (0.5, 0))], [
+                    node("Coin", [rect((0, 0.5), (0, 0.5), (0, 0), (90, 90), (0, 0.5)), image("art/ui/coin.svg", preserve=True)]),
+                    node("Amount", [rect((0, 0), (1, 1), (50, 0), (-100, 0)), text("50 COINS", 56, INK)])]),
+                button("Skip", rect((0.5, 0), (0.5, 0), (230, 90), (300, 120), (0.5, 0)), "art/ui/button_orange.svg",
+                       "Close", VIDEO_PANEL, "SKIP", 56)])], active=False)])
 
 
 # ---------------------------------------------------------------- scene objects
@@ -347,21 +471,27 @@ def incentive_popup():
                        "ButtonAction", me, "OK", 60)]),
             node("CoinBox", [centred((0, 0), (820, 760)), image("art/ui/panel.svg")], [
                 node("Heading", [rect((0, 1), (1, 1), (0, -70), (-80, 110), (0.5, 1)), text("NEED MORE COINS?", 66)]),
-                node("Coins", [centred((0, 40), (260, 260)), image("art/ui/coin.svg", preserve=True)]),
-                node("Advice", [rect((0, 0), (1, 0), (0, 110), (-120, 150), (0.5, 0)),
-                                text("Open the free gift in the settings, and come back for another!", 44, SOFT, wrap=True)]),
+                node("Coins", [centred((0, 110), (200, 200)), image("art/ui/coin.svg", preserve=True)]),
+                button("WatchVideo", centred((0, -90), (680, 150)), "art/ui/button_green.svg", "Cancel", me,
+                       "Watch a short video: 50 COINS", 42, argument="coin", then=[call("VideoOffer", "ActiveButton", VIDEO_PANEL)]),
+                node("Advice", [rect((0, 0), (1, 0), (0, 60), (-120, 110), (0.5, 0)),
+                                text("Or open the free gift in the settings.", 40, SOFT, wrap=True)]),
                 round_button("IncentiveClose", rect((1, 1), (1, 1), (-10, 30), (110, 110)), "Cancel", me, "close",
                              "art/ui/button_round_orange.svg", argument="coin")], active=False)])])
 
 
 # ---------------------------------------------------------------- writing
-PAGES = {"Menu": lambda: menu(in_template(None)), "GamePlay": game_play, "GameOver": game_over, "Shop": shop}
+PAGES = {"Menu": lambda: menu(in_template(None)), "GamePlay": game_play, "GameOver": game_over, "Shop": shop,
+         GIFT_PAGE: gift_box}
 
 
 def build():
     for name, page in PAGES.items():
         content_files.write_json("assets/templates/pages/%s.json" % name, page(), 2)
-    print("make_pages: %d pages" % len(PAGES))
+    items = shop_items()
+    for item in items:
+        content_files.write_json("%s/%s.json" % (ITEM_FOLDER, item["name"]), item, 2)
+    print("make_pages: %d pages, %d shop items" % (len(PAGES), len(items)))
     return 0
 
 

@@ -14,8 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_files  # noqa: E402
 import make_levels  # noqa: E402
-from make_pages import (centred, full, image, in_scene, incentive_popup, level_selection, menu, message_popup,  # noqa: E402
-                        node, shop_catalogue)
+from make_pages import (GIFT_PAGE, centred, full, image, in_scene, incentive_popup, level_selection, menu,  # noqa: E402
+                        message_popup, node, shop_catalogue, video_offer)
 
 SCENE = "assets/scenes/game.json"
 CAMERA = {"position": [0, 0, -10], "orthographicSize": 9.6}
@@ -104,7 +104,7 @@ def sound():
 def ui():
     manager = {"type": "UI", "UICanvas": "UI/Canvas", "iLoadingPanel": "UI/TopCanvas/Loading"}
     manager.update({page[0].lower() + page[1:] + "Prefab": page for page in PAGES})
-    manager.update({"purchasePrefab": SHOP_PAGE, "pages": PAGES + [SHOP_PAGE], "currentActivePage": "UI/Canvas/Menu",
+    manager.update({"purchasePrefab": SHOP_PAGE, "pages": PAGES + [SHOP_PAGE, GIFT_PAGE], "currentActivePage": "UI/Canvas/Menu",
                     "levelSelectionPrefab": "UI/LevelCanvas/LevelSelection"})
     return node("UI", [manager], [
         canvas("Canvas", [menu(in_scene("UI/Canvas/Menu"))]),
@@ -138,7 +138,7 @@ def navigation():
 
 def scene(level_names, characters, props):
     return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), shop(), ui(),
-                        navigation(), message_popup(), incentive_popup(), loader()]}
+                        navigation(), message_popup(), incentive_popup(), video_offer(), loader()]}
 
 
 def build(partial=False):

@@ -80,6 +80,7 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
         if (const AutomationBridge* bridge = AutomationBridge::Find(engine)) {
             bridge->Dump(dump);
             DumpShop(engine, dump);
+            DumpOffers(engine, dump);
         }
     });
     commands.AddButtonReveal(RevealShopCard);

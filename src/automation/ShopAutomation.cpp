@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "incentives/UICharacterGift.h"
+#include "incentives/UIVideoOffer.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -116,6 +118,34 @@ bool RevealShopCard(platform::Engine& engine, const std::string& name) {
         return true;
     }
     return false;
+}
+
+}  // namespace game
+
+namespace game {
+
+void DumpOffers(platform::Engine& engine, nlohmann::json& dump) {
+    nlohmann::json video = {{"shown", false}, {"running", false}, {"left", 0.0}, {"skip", false}};
+    for (const platform::Ref<platform::GameObject>& object : engine.GetScene().AllObjects()) {
+        const UIVideoOffer* offer = object ? object->GetComponent<UIVideoOffer>() : nullptr;
+        if (offer == nullptr || !offer->IsActiveAndEnabled()) continue;
+        video = {{"shown", true},
+                 {"running", offer->isRunning},
+                 {"left", offer->deltaTime},
+                 {"skip", offer->skipButton && offer->skipButton->ActiveInHierarchy()}};
+        break;
+    }
+    dump["videoOffer"] = video;
+
+    const UICharacterGift* gift = UICharacterGift::Instance.Get();
+    if (gift == nullptr) {
+        dump["giftBox"] = nullptr;
+        return;
+    }
+    dump["giftBox"] = {{"opening", gift->IsOpening()},
+                       {"finished", gift->isFinished},
+                       {"awarded", gift->info ? nlohmann::json(gift->info->Id()) : nlohmann::json(nullptr)},
+                       {"message", gift->message && gift->message->Object().ActiveInHierarchy() ? gift->message->text : ""}};
 }
 
 }  // namespace game

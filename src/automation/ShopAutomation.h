@@ -17,6 +17,11 @@ namespace game {
 // card at its centre and every card's lock and ribbon.
 void DumpShop(platform::Engine& engine, nlohmann::json& dump);
 
+// The dump's "videoOffer" (shown, running, the part of the bar left, whether skipping is offered)
+// and "giftBox" (null unless the gift box page is up: opening, finished, the awarded item, the
+// page's message) fields.
+void DumpOffers(platform::Engine& engine, nlohmann::json& dump);
+
 // Scrolls the shop list holding the card named `name` until the card sits at the list's centre;
 // false when no list holds such a card.
 bool RevealShopCard(platform::Engine& engine, const std::string& name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -173,11 +174,11 @@ TEST(MenuFlowTest, TheHintShowsTheArrowsForOneSecond) {
     std::filesystem::remove_all(data);
 }
 
-TEST(MenuFlowTest, FreeGiftAndGiveCoinPayCoinsAndAnnounceThem) {
+TEST(MenuFlowTest, TheFreeGiftPaysAtOnceAndTheCoinButtonPaysAfterItsVideo) {
     const auto data = DataWith("sf_menu_gifts", R"({"VIRTUAL_CURRENCY": 10})");
     const auto dumps = Play(data, "wait 1\nclick Settings\nwait 1\nclick FreeGift\nwait 0.5\ndump\nclick IncentiveOk\nwait 0.5\ndump\n"
-                                  "click GiveCoin\nwait 0.5\ndump\n");
-    ASSERT_EQ(dumps.size(), 3u);
+                                  "click GiveCoin\nwait 4\ndump\nwait 4.1\ndump\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[0]["settings"]["VIRTUAL_CURRENCY"], 35);
     EXPECT_EQ(dumps[0]["settings"]["FIRST_TIME_OFFER"], 1);
     const std::string stamp = dumps[0]["settings"].value("DAILY_OFFER_TIME", "");
@@ -185,9 +186,20 @@ TEST(MenuFlowTest, FreeGiftAndGiveCoinPayCoinsAndAnnounceThem) {
     EXPECT_EQ(dumps[0]["incentive"]["box"], "message");
     EXPECT_EQ(dumps[0]["incentive"]["details"], "25 COINS!");
     EXPECT_EQ(dumps[1]["incentive"]["shown"], false);
-    EXPECT_EQ(dumps[2]["settings"]["VIRTUAL_CURRENCY"], 85);
-    EXPECT_EQ(dumps[2]["incentive"]["details"], "50 COINS!");
-    EXPECT_EQ(dumps[2]["settings"].value("DAILY_OFFER_TIME", ""), stamp);  // give coin stamps nothing
+    // Halfway through the video: nothing paid yet, skipping offered.
+    EXPECT_EQ(dumps[2]["videoOffer"]["shown"], true);
+    EXPECT_NEAR(dumps[2]["videoOffer"]["left"].get<double>(), 0.5, 0.01);
+    EXPECT_EQ(dumps[2]["videoOffer"]["skip"], true);
+    EXPECT_EQ(dumps[2]["settings"]["VIRTUAL_CURRENCY"], 35);
+    EXPECT_TRUE(std::find(dumps[2]["sounds"].begin(), dumps[2]["sounds"].end(), "gameplayBgSoung") != dumps[2]["sounds"].end());
+    // The video is over: the panel has gone, 50 coins are paid and announced, the menu music is back.
+    EXPECT_EQ(dumps[3]["videoOffer"]["shown"], false);
+    EXPECT_EQ(dumps[3]["settings"]["VIRTUAL_CURRENCY"], 85);
+    EXPECT_EQ(dumps[3]["incentive"]["details"], "50 COINS!");
+    EXPECT_EQ(dumps[3]["shop"]["counter"], "85");
+    EXPECT_EQ(dumps[3]["settings"].value("DAILY_OFFER_TIME", ""), stamp);  // the coin button stamps nothing
+    EXPECT_EQ(dumps[4]["settings"]["VIRTUAL_CURRENCY"], 85) << "paid once";
+    EXPECT_TRUE(std::find(dumps[4]["sounds"].begin(), dumps[4]["sounds"].end(), "gameStartMusic") != dumps[4]["sounds"].end());
     std::filesystem::remove_all(data);
 }
 
