@@ -308,7 +308,10 @@ def shop():
 GIFT_PAGE = "GiftBox"
 ITEM_FOLDER = "assets/shop"  # the items' own templates, shown when the gift box awards one
 CAR_START = 1100  # local x of the vehicle before it drives in: off the right edge
-BOX = 300
+CAR = (640, 370)  # the truck's picture is 900 x 520; its bed's top edge is 250 down, from 470 to 860 across
+CAR_HOME = -100  # where it stops: a little left of the middle, so that driving off takes it off the screen
+BED = (round((470 + 860) / 2 * CAR[0] / 900 - CAR[0] / 2), round(CAR[1] / 2 - 250 * CAR[1] / 520))
+BOX = 210
 BOX_OPENING = [  # the box's opening: it wobbles, swells and bursts (times in seconds)
     {"time": 0.0, "scale": [1, 1, 1], "alpha": 1},
     {"time": 0.15, "scale": [1.15, 0.85, 1]},
@@ -318,9 +321,9 @@ BOX_OPENING = [  # the box's opening: it wobbles, swells and bursts (times in se
     {"time": 0.75, "scale": [1.3, 1.3, 1], "alpha": 1},
     {"time": 0.95, "scale": [1.6, 1.6, 1], "alpha": 0},
 ]
-BURST = {"burstCount": 90, "lifetime": 1.4, "speed": 7.0, "spreadDegrees": 360, "direction": [0, 1], "gravity": 4.0,
-         "startColor": "#FFD23D", "size": 0.3, "playOnAwake": False, "loop": False, "seed": 11, "sortingOrder": 60,
-         "overUi": True}
+BURST = {"burstCount": 70, "lifetime": 1.3, "speed": 6.5, "spreadDegrees": 360, "direction": [0, 1], "gravity": 5.0,
+         "startColor": "#FFC83D", "size": 0.24, "playOnAwake": False,
+         "loop": False, "seed": 11, "sortingOrder": 60, "overUi": True}
 
 
 def item_template(item_id, key, caption):
@@ -337,24 +340,26 @@ def shop_items():
 
 
 def gift_box():
-    box = "Car/GiftBox"
+    box = "Car/UIGiftBox"
     return node(GIFT_PAGE, [
         full(),
-        {"type": "UICharacterGift", "UIBackButton": "CloseGiftBox", "UICharacterShowCase": "ShowCase", "UICar": "Car",
+        # The hint rides with the box and goes when the box starts to open.
+        {"type": "UICharacterGift", "UIBackButton": "CloseGiftBox", "UIUseCoinButton": "Car/Hint",
+         "UICharacterShowCase": "ShowCase", "UICar": "Car",
          "UIGiftBox": box, "UIGiftBoxHolder": box + "/Holder", "UIGiftBoxAnimator": box + "/Holder/Box",
          "particle": "Burst", "message": "Message"},
     ], [
         node("Background", [full(), image("art/ui/background.svg")]),
         node("Heading", [rect((0, 1), (1, 1), (0, -60), (-300, 140), (0.5, 1)), text("MYSTERY BOX", 90)]),
-        node("Road", [rect((0, 0.5), (1, 0.5), (0, -515), (0, 30)), image(color="#6B5643")]),
-        # The box rides on the vehicle's bed (its top edge 250 px down, from 470 to 860 across).
-        dict(node("Car", [centred((0, -250), (900, 520)), image("art/shop/car.svg", raycast=False)], [
-            node("GiftBox", [rect((0.5, 0.5), (0.5, 0.5), (215, 10 + BOX // 2), (BOX, BOX)),
+        node("Road", [rect((0, 0.5), (1, 0.5), (0, -330 - CAR[1] // 2 - 12), (0, 24)), image(color="#6B5643")]),
+        # The box stands on the truck's bed.
+        dict(node("Car", [centred((CAR_HOME, -330), CAR), image("art/shop/car.svg", raycast=False)], [
+            node("UIGiftBox", [rect((0.5, 0.5), (0.5, 0.5), (BED[0], BED[1] + BOX // 2), (BOX, BOX)),
                              {"type": "Button", "target": "", "message": "OpenGiftBox"}], [
                 node("Holder", [full()], [
                     node("Box", [full(), image("art/shop/mystery_box.svg", preserve=True),
                                  {"type": "Animator", "clips": [{"trigger": "triggerToOpen", "keys": BOX_OPENING}]}])])]),
-            node("Hint", [rect((0.5, 1), (0.5, 1), (215, 420), (520, 110), (0.5, 0)),
+            node("Hint", [rect((0.5, 1), (0.5, 1), (BED[0] - 60, BOX + 120), (560, 110), (0.5, 0)),
                           text("Tap the box to open it!", 52, INK)])]), position=[CAR_START, 0, 0]),
         node("ShowCase", [centred((0, 120), (700, 700))], [
             node("Glow", [full(), image("art/shop/glow.svg", raycast=False), {"type": "ZRotation", "rotationSpeed": 25,

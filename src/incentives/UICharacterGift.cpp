@@ -11,6 +11,7 @@
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
 #include "toolkit/Actions.h"
+#include "ui/UIPage.h"
 
 namespace game {
 
@@ -156,6 +157,8 @@ void UICharacterGift::Fields(platform::FieldList<UICharacterGift>& f) {
         .Add("isFinished", &UICharacterGift::isFinished);
     f.Message("OpenGiftBox", &UICharacterGift::OpenGiftBox);
     f.Message("Back", &UICharacterGift::Back);
+    // The page manager may hide the page at once.
+    f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ public:
     // Whether the box is opening now (taps and back are ignored).
     bool IsOpening() const { return !isToClose; }
 
-    // Scene bindings: "OpenGiftBox", "Back".
+    // Scene bindings: "OpenGiftBox", "Back"; answers "OnUIDisabling" at once.
     static void Fields(platform::FieldList<UICharacterGift>& f);
 
 private:

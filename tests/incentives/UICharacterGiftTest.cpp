@@ -1,5 +1,6 @@
 #include "incentives/UICharacterGift.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -231,6 +232,54 @@ TEST_F(UICharacterGiftTest, TheMysteryBoxButtonShowsWhileTheBoxCanHoldSomething)
     game::StoreManager::GiveProduct("char1", 1);
     game::StoreManager::GiveProduct("char2", 1);
     EXPECT_FALSE(button.ActiveSelf()) << "nothing left to own";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped gift box page, in front of the shipped catalogue's items.
+TEST(ShippedGiftBoxTest, TheBoxRidesInOpensEnlargedAndLeavesTheAwardedItemOnShow) {
+    testsupport::CleanStatics statics;
+    platform::Engine::Options options = testsupport::HeadlessOptions(60.0);
+    options.assetsDir = SF_ASSETS_DIR;
+    platform::Engine engine(options);
+    game::RegisterAllComponents(engine.Registry());
+    ASSERT_TRUE(engine.Assets().LoadTemplates());
+    platform::Scene& scene = engine.GetScene();
+    auto& ledger = scene.CreateObject("Ledger").AddComponent<game::StoreManager>();
+    ledger.nonConsumableProducts.push_back(testsupport::CoinItem("char5"));
+    scene.CreateObject("Catalogue").AddComponent<game::PurchaseManager>();
+    engine.GetSettings().SetInt(game::StoreManager::DEFAULT_VIRTUAL_CURENCY, 100);
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<platform::RectTransform>();
+    canvas.AddComponent<platform::Canvas>();
+    GameObject* page = scene.Instantiate(engine.Assets().FindTemplate("GiftBox"), &canvas);
+    ASSERT_NE(page, nullptr);
+    page->SetName("GiftBox");
+    auto* gift = page->GetComponent<UICharacterGift>();
+    ASSERT_NE(gift, nullptr);
+    auto width = [&](const char* path) {
+        return scene.Find(std::string("Canvas/GiftBox/") + path)->GetComponent<platform::RectTransform>()->ScreenRect().w;
+    };
+    engine.RunFrames(40);
+    EXPECT_TRUE(scene.Find("Canvas/GiftBox/Car/Hint")->ActiveInHierarchy());
+    const float resting = width("Car/UIGiftBox/Holder/Box");
+    gift->OpenGiftBox();
+    EXPECT_FALSE(scene.Find("Canvas/GiftBox/Car/Hint")->ActiveInHierarchy()) << "the hint goes as the box opens";
+    engine.RunFrames(25);  // lifted off and enlarged
+    EXPECT_NEAR(width("UIGiftBox/Holder"), resting * 1.5f, 0.5f);
+    float widest = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        engine.RunFrame();
+        widest = std::max(widest, width("UIGiftBox/Holder/Box"));
+    }
+    EXPECT_GT(widest, resting * 1.5f * 1.3f) << "the box swells as it bursts open";
+    engine.RunFrames(20);
+    ASSERT_TRUE(gift->info);
+    EXPECT_EQ(gift->info->Id(), "char5");
+    EXPECT_NE(scene.Find("Canvas/GiftBox/ShowCase/char5"), nullptr);
+    EXPECT_TRUE(scene.Find("Canvas/GiftBox/CloseGiftBox")->ActiveInHierarchy());
 }
 
 }  // namespace
