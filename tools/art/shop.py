@@ -555,8 +555,8 @@ def question_mark(cx, cy, s, color):
 # The mystery box in its 400 x 400 canvas, in two parts that the opening animation moves apart: the
 # base (with the shadow under it) and the lid with its band and bow, drawn at the same place so that
 # the two laid over each other are the closed box.
-# The lid spans x 56..344, y 128..194 (the bow rises above it to y ~ 65), and overlaps the top of
-# the base (x 74..326, y 176..368).
+# The lid spans x 56..344, y 128..194 (the bow, outline and all, rises above it to y ~ 75), and
+# overlaps the top of the base (x 74..326, y 176..368).
 BOX = 400
 
 
