@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,9 +17,9 @@ namespace testsupport {
 inline const std::filesystem::path kScripts = std::filesystem::path(SF_ASSETS_DIR).parent_path() / "tests" / "e2e" / "scripts";
 
 // A fresh data folder holding these stored settings (JSON text). Names must differ between tests:
-// runs may go in parallel.
+// runs may go in parallel. The process id keeps apart the same test run at once from two builds.
 inline std::filesystem::path DataWith(const std::string& name, const std::string& settings) {
-    const auto dir = std::filesystem::temp_directory_path() / name;
+    const auto dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "settings.json") << settings;

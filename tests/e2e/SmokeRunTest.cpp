@@ -2,6 +2,8 @@
 
 #include "e2e/RunGame.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -11,7 +13,7 @@ using testsupport::RunGame;
 using testsupport::RunResult;
 
 TEST(SmokeRunTest, HeadlessSmokeSceneTicksAndReportsItsTriggers) {
-    const auto data = std::filesystem::temp_directory_path() / "sf_smoke_data";
+    const auto data = std::filesystem::temp_directory_path() / ("sf_smoke_data-" + std::to_string(::getpid()));
     const RunResult run = RunGame("--headless --scene smoke --seconds 2.5 --data-dir " + data.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // The ball (radius 0.5, from x = -3 at 2 units a second) meets the 1-wide gate from t = 1 s
