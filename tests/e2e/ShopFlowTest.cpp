@@ -173,3 +173,94 @@ TEST(ShopFlowTest, APurchaseShowsAtOnceOnTheMenuAndInTheNextDrag) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+const char* kOpenGiftBox = "wait 1\nclick Shop\nwait 1.5\nclick MysteryBox\nwait 1\n";
+
+TEST(ShopFlowTest, TheMysteryBoxBuysARandomItemNotOwnedAndLeavingPicksIt) {
+    const auto dumps = PlayShop("sf_shop_gift_box", R"({"VIRTUAL_CURRENCY": 130})",
+                                std::string(kOpenGiftBox) + "dump\nclick UIGiftBox\nframes 2\nclick UIGiftBox\nkey Escape\n"
+                                                            "wait 2\ndump\nkey Escape\nwait 1.5\ndump\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["page"], "GiftBox");
+    EXPECT_EQ(dumps[0]["giftBox"]["opening"], false);
+    EXPECT_EQ(dumps[0]["shop"]["balance"], 130);
+    // A second tap and the back key while it opened were ignored: one item, 100 coins.
+    const nlohmann::json& opened = dumps[1];
+    EXPECT_EQ(opened["page"], "GiftBox");
+    EXPECT_EQ(opened["giftBox"]["finished"], true);
+    ASSERT_TRUE(opened["giftBox"]["awarded"].is_string());
+    const std::string item = opened["giftBox"]["awarded"];
+    EXPECT_EQ(opened["shop"]["balance"], 30);
+    EXPECT_EQ(opened["shop"]["owned"].size(), 3u);
+    EXPECT_TRUE(std::find(opened["shop"]["owned"].begin(), opened["shop"]["owned"].end(), item) != opened["shop"]["owned"].end());
+    // Back (the key is the page's back button) returns to the shop with the item picked.
+    const nlohmann::json& back = dumps[2];
+    EXPECT_EQ(back["page"], "Shop");
+    const std::string group = item.rfind("char", 0) == 0 ? "selected_player" : "selected_stick";
+    EXPECT_EQ(back["shop"][group]["selected"], item);
+    EXPECT_EQ(back["shop"][group]["centred"], item);
+    EXPECT_EQ(back["shop"]["cards"][item]["ribbon"], true);
+}
+
+TEST(ShopFlowTest, TheMysteryBoxButtonShowsOnlyWhenItCanHoldSomething) {
+    std::string everything = R"({"VIRTUAL_CURRENCY": 500)";
+    for (int i = 1; i < 8; ++i) everything += ", \"char" + std::to_string(i) + "\": 1";
+    for (int i = 1; i < 6; ++i) everything += ", \"stick" + std::to_string(i) + "\": 1";
+    everything += "}";
+    struct Case {
+        const char* name;
+        std::string settings;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"100 coins and items to own", R"({"VIRTUAL_CURRENCY": 100})", true},
+        {"99 coins", R"({"VIRTUAL_CURRENCY": 99})", false},
+        {"everything owned", everything, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = DataWith("sf_shop_mystery", c.settings);
+        const RunResult run = PlayScript(data, "wait 1\nclick Shop\nwait 1.5\nclick MysteryBox\nwait 1\ndump\n");
+        std::filesystem::remove_all(data);
+        EXPECT_EQ(run.exitCode == 0, c.shown) << run.output;
+        if (!c.shown) {
+            EXPECT_NE(run.output.find("no active button named \"MysteryBox\""), std::string::npos) << run.output;
+        }
+    }
+}
+
+TEST(ShopFlowTest, TheVideoOfferFromTheCoinBoxPaysFiftyCoinsOnceWhenSkippedOrOver) {
+    struct Case {
+        const char* name;
+        const char* watch;
+    };
+    const Case cases[] = {
+        {"skipped at 4 s", "wait 4\nclick Skip\nwait 0.5\n"},
+        {"the back key at 4 s", "wait 4\nkey Escape\nwait 0.5\n"},
+        {"watched to the end", "wait 8.5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dumps = PlayShop("sf_shop_video", R"({"VIRTUAL_CURRENCY": 20})",
+                                    std::string(kOpenShop) + "click char1\nwait 0.5\nkey Escape\nwait 1\nclick char1\nwait 0.5\n"
+                                                             "click WatchVideo\nwait 1\ndump\nkey Escape\n" + c.watch +
+                                                             "dump\nwait 9\ndump\n");
+        ASSERT_EQ(dumps.size(), 3u);
+        EXPECT_EQ(dumps[0]["videoOffer"]["shown"], true);
+        EXPECT_EQ(dumps[0]["videoOffer"]["skip"], false);
+        EXPECT_EQ(dumps[0]["incentive"]["shown"], false) << "the coin box closed for the video";
+        EXPECT_EQ(dumps[0]["shop"]["balance"], 20) << "the back key before skipping is offered does nothing";
+        EXPECT_EQ(dumps[1]["videoOffer"]["shown"], false);
+        EXPECT_EQ(dumps[1]["shop"]["balance"], 70);
+        EXPECT_EQ(dumps[1]["shop"]["counter"], "70");
+        EXPECT_EQ(dumps[1]["incentive"]["details"], "50 COINS!");
+        EXPECT_EQ(dumps[2]["shop"]["balance"], 70) << "paid once";
+        EXPECT_EQ(dumps[2]["page"], "Shop");
+    }
+}
+
+}  // namespace
