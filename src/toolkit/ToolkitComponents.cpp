@@ -1,11 +1,14 @@
 #include "toolkit/ToolkitComponents.h"
 
 #include "toolkit/Billboard.h"
+#include "toolkit/CelebrationParticleSystem.h"
 #include "toolkit/DontDestroy.h"
 #include "toolkit/FPSHandler.h"
 #include "toolkit/Fading.h"
 #include "toolkit/KinematicVelocity.h"
 #include "toolkit/ObjectPool.h"
+#include "toolkit/ParticleEffect.h"
+#include "toolkit/ParticleEffects.h"
 #include "toolkit/SimpleRotation.h"
 #include "toolkit/SwipeGesture.h"
 #include "toolkit/Tag.h"
@@ -28,6 +31,9 @@ void RegisterToolkitComponents(platform::ComponentRegistry& registry) {
     registry.Register<Billboard>("Billboard");
     registry.Register<KinematicVelocity>("KinematicVelocity");
     registry.Register<FPSHandler>("FPSHandler");
+    registry.Register<ParticleEffect>("ParticleEffect");
+    registry.Register<ParticleEffects>("ParticleEffects");
+    registry.Register<CelebrationParticleSystem>("CelebrationParticleSystem");
 }
 
 }  // namespace game
