@@ -5,8 +5,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/EngineFixture.h"
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/log/Log.h"
@@ -228,6 +230,37 @@ TEST(CelebrationParticleSystemTest, TheBurstStartsWhereItsChildWasPut) {
     const glm::vec2 screen = items[0].center;
     EXPECT_NEAR((screen.x - 540.0f) / 100.0f, 2.0f + at.x, 1e-3f);
     EXPECT_NEAR(-(screen.y - 960.0f) / 100.0f, 3.0f + at.y, 1e-3f);
+}
+
+TEST(CelebrationParticleSystemTest, LoadsFromSceneData) {
+    platform::Engine engine(testsupport::HeadlessOptions());
+    game::RegisterToolkitComponents(engine.Registry());
+    const nlohmann::json burst = {{"active", false}, {"components", {{{"type", "ParticleEmitter"}}}}};
+    nlohmann::json data = {{"name", "Confetti"},
+                           {"components",
+                            {{{"type", "CelebrationParticleSystem"},
+                              {"particleSystems", {"Left", "Right"}},
+                              {"maxWaitForNextParticle", 0.75},
+                              {"minRandomXRange", -4},
+                              {"maxRandomXRange", 4},
+                              {"minRandomYRange", 1},
+                              {"maxRandomYRange", 3}}}},
+                           {"children", {burst, burst}}};
+    data["children"][0]["name"] = "Left";
+    data["children"][1]["name"] = "Right";
+    std::string error;
+    const auto tree = engine.Assets().BuildTree(data, "inline.json", error);
+    ASSERT_NE(tree, nullptr) << error;
+    const auto* system = tree->GetComponent<CelebrationParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->particleSystems.size(), 2u);
+    EXPECT_EQ(&system->particleSystems[0]->Object(), tree->Find("Left"));
+    EXPECT_EQ(&system->particleSystems[1]->Object(), tree->Find("Right"));
+    EXPECT_EQ(system->maxWaitForNextParticle, 0.75f);
+    EXPECT_EQ(system->minRandomXRange, -4.0f);
+    EXPECT_EQ(system->maxRandomXRange, 4.0f);
+    EXPECT_EQ(system->minRandomYRange, 1.0f);
+    EXPECT_EQ(system->maxRandomYRange, 3.0f);
 }
 
 }  // namespace

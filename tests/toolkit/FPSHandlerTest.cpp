@@ -3,10 +3,13 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/EngineFixture.h"
 #include "platform/scene/Scene.h"
+#include "toolkit/ToolkitComponents.h"
 
 namespace {
 
@@ -39,6 +42,16 @@ TEST(FPSHandlerTest, AsksForItsFrameRateWhenItsObjectIsFirstSwitchedOn) {
         engine.RunFrames(2);
         EXPECT_EQ(engine.TargetFrameRate(), c.expected);
     }
+}
+
+TEST(FPSHandlerTest, LoadsItsRateFromSceneData) {
+    platform::Engine engine(testsupport::HeadlessOptions());
+    game::RegisterToolkitComponents(engine.Registry());
+    const nlohmann::json data = {{"name", "Settings"}, {"components", {{{"type", "FPSHandler"}, {"fps", 30}}}}};
+    std::string error;
+    const auto tree = engine.Assets().BuildTree(data, "inline.json", error);
+    ASSERT_NE(tree, nullptr) << error;
+    EXPECT_EQ(tree->GetComponent<game::FPSHandler>()->fps, 30);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "toolkit/SwitchOff.h"
 
 namespace {
 
@@ -14,14 +15,7 @@ using game::ParticleEffect;
 using platform::GameObject;
 using platform::ParticleEmitter;
 
-// Runs frames until the object is off; the frame it went off in, or 0 after `limit` frames.
-int FrameSwitchedOff(platform::Engine& engine, const GameObject& object, int limit = 100) {
-    for (int frame = 1; frame <= limit; ++frame) {
-        engine.RunFrame();
-        if (!object.ActiveSelf()) return frame;
-    }
-    return 0;
-}
+using testsupport::FrameSwitchedOff;
 
 TEST(ParticleEffectTest, SwitchesItsObjectOffOnceItsEmitterHasStoppedAndAgainEachTimeItIsReused) {
     struct Case {

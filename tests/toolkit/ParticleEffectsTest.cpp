@@ -4,12 +4,16 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/EngineFixture.h"
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "toolkit/SwitchOff.h"
+#include "toolkit/ToolkitComponents.h"
 
 namespace {
 
@@ -17,13 +21,7 @@ using game::ParticleEffects;
 using platform::GameObject;
 using platform::ParticleEmitter;
 
-int FrameSwitchedOff(platform::Engine& engine, const GameObject& object, int limit = 100) {
-    for (int frame = 1; frame <= limit; ++frame) {
-        engine.RunFrame();
-        if (!object.ActiveSelf()) return frame;
-    }
-    return 0;
-}
+using testsupport::FrameSwitchedOff;
 
 enum class Where { OwnObject, Children };
 
@@ -110,6 +108,23 @@ TEST(ParticleEffectsTest, ARemovedEmitterCountsAsStopped) {
     ASSERT_TRUE(fx.object->ActiveSelf());
     engine.GetScene().Destroy(fx.emitters[1]->Object());
     EXPECT_EQ(FrameSwitchedOff(engine, *fx.object), 2);  // removed at the end of the next frame
+}
+
+TEST(ParticleEffectsTest, LoadsItsEmittersFromSceneData) {
+    platform::Engine engine(testsupport::HeadlessOptions());
+    game::RegisterToolkitComponents(engine.Registry());
+    const nlohmann::json data = {
+        {"name", "Sparkle"},
+        {"components", {{{"type", "ParticleEmitter"}}, {{"type", "ParticleEffects"}, {"ps", {"", "Dust"}}}}},
+        {"children", {{{"name", "Dust"}, {"components", {{{"type", "ParticleEmitter"}}}}}}}};
+    std::string error;
+    const auto tree = engine.Assets().BuildTree(data, "inline.json", error);
+    ASSERT_NE(tree, nullptr) << error;
+    const auto* effects = tree->GetComponent<ParticleEffects>();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(effects->ps.size(), 2u);
+    EXPECT_EQ(&effects->ps[0]->Object(), tree.get());
+    EXPECT_EQ(&effects->ps[1]->Object(), tree->Find("Dust"));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/EngineFixture.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "toolkit/SimpleRotation.h"
+#include "toolkit/ToolkitComponents.h"
 #include "toolkit/XRotation.h"
 #include "toolkit/YRotation.h"
 #include "toolkit/ZRotation.h"
@@ -106,6 +109,25 @@ TEST(SpinTest, AboutTheWorldsAxisTheTurnIsTheSameAtAnyDepth) {
     }
     ExpectSameRotation(root.Rotation(), deep.Rotation());
     EXPECT_FALSE(std::abs(glm::dot(root.Rotation(), tilt)) > 1.0f - 1e-4f) << "it did not turn";
+}
+
+TEST(SpinTest, SpinnersLoadTheirSpeedFromSceneData) {
+    platform::Engine engine(testsupport::HeadlessOptions());
+    game::RegisterToolkitComponents(engine.Registry());
+    const nlohmann::json data = {{"name", "Wheel"},
+                                 {"components",
+                                  {{{"type", "SimpleRotation"}, {"rotationSpeed", 11}},
+                                   {{"type", "XRotation"}, {"rotationSpeed", 12}},
+                                   {{"type", "YRotation"}, {"rotationSpeed", 13}},
+                                   {{"type", "ZRotation"}, {"rotationSpeed", 14}, {"isSelf", true}}}}};
+    std::string error;
+    const auto tree = engine.Assets().BuildTree(data, "inline.json", error);
+    ASSERT_NE(tree, nullptr) << error;
+    EXPECT_EQ(tree->GetComponent<game::SimpleRotation>()->rotationSpeed, 11.0f);
+    EXPECT_EQ(tree->GetComponent<game::XRotation>()->rotationSpeed, 12.0f);
+    EXPECT_EQ(tree->GetComponent<game::YRotation>()->rotationSpeed, 13.0f);
+    EXPECT_EQ(tree->GetComponent<game::ZRotation>()->rotationSpeed, 14.0f);
+    EXPECT_TRUE(tree->GetComponent<game::ZRotation>()->isSelf);
 }
 
 }  // namespace
