@@ -27,6 +27,7 @@
 #include "shop/UIPurchase.h"
 #include "shop/UIPurchasePageCurrency.h"
 #include "toolkit/DontDestroy.h"
+#include "toolkit/FPSHandler.h"
 #include "toolkit/GameBehaviour.h"
 #include "toolkit/SwipeGesture.h"
 #include "toolkit/ToolkitComponents.h"
@@ -99,6 +100,7 @@ void ResetAllStatics() {
     PurchaseManager::OnSelectItem.Clear();
     SwipeGesture::OnSwipe.Clear();
     GameBehaviour::ResetRandom();
+    FPSHandler::currentFps = 0.0f;
 
     CONSTANT::LEADERBOARD_ID.clear();
     CONSTANT::FB_PAGE.clear();

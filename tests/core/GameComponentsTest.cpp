@@ -22,6 +22,7 @@
 #include "shop/UIPurchase.h"
 #include "incentives/UICharacterGift.h"
 #include "toolkit/DontDestroy.h"
+#include "toolkit/FPSHandler.h"
 #include "toolkit/GameBehaviour.h"
 #include "toolkit/SwipeGesture.h"
 #include "ui/Navigation.h"
@@ -99,6 +100,8 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::DontDestroy::Instance; }},
         {"StickView", [&scene] { scene.CreateObject("Stick").AddComponent<game::StickView>(); },
          [] { return !game::StickView::Instance; }},
+        {"frame rate reading", [] { game::FPSHandler::currentFps = 30.0f; },
+         [] { return game::FPSHandler::currentFps == 0.0f; }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();

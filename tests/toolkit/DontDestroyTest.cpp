@@ -66,4 +66,23 @@ TEST_F(DontDestroyTest, ReloadsLeaveTheFirstObjectAndOnlyIt) {
     EXPECT_FALSE(page);  // everything else is built anew by every load
 }
 
+TEST_F(DontDestroyTest, AKeptObjectRemovedByTheGameIsReplacedByTheNextLoadsCopy) {
+    ASSERT_TRUE(engine->LoadSceneNow("game"));
+    engine->GetScene().Destroy(*engine->GetScene().Find("Keeper"));
+    engine->RunFrame();
+    EXPECT_EQ(Count("Keeper"), 0);
+    EXPECT_FALSE(DontDestroy::Instance);  // a removed instance counts as none
+
+    engine->LoadScene(0);
+    engine->RunFrames(2);
+    ASSERT_EQ(Count("Keeper"), 1);
+    platform::GameObject* second = engine->GetScene().Find("Keeper");
+    EXPECT_EQ(DontDestroy::Instance.Get(), second->GetComponent<DontDestroy>());
+    const platform::Ref<platform::GameObject> kept = second->Self();
+    engine->LoadScene(0);
+    engine->RunFrames(2);
+    EXPECT_EQ(Count("Keeper"), 1);
+    EXPECT_TRUE(kept);
+}
+
 }  // namespace

@@ -83,7 +83,9 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::Stop() { playing_ = false; }
 
-bool ParticleEmitter::IsStopped() const { return !(playing_ && loop && interval > 0.0f) && particles_.empty(); }
+bool ParticleEmitter::IsStopped() const {
+    return !awakePending_ && !(playing_ && loop && interval > 0.0f) && particles_.empty();
+}
 
 void ParticleEmitter::OnEnable() {
     WorldGraphic::OnEnable();

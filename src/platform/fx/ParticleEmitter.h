@@ -43,7 +43,8 @@ public:
     void Play();
     // No more bursts; living particles play out.
     void Stop();
-    // Not looping, and every particle has died.
+    // Not looping, no burst waiting for the first update after an enable (playOnAwake), and
+    // every particle has died.
     bool IsStopped() const;
     size_t ParticleCount() const { return particles_.size(); }
 

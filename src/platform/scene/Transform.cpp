@@ -44,4 +44,18 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
     return deg;
 }
 
+glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up) {
+    constexpr float kTiny = 1e-6f;
+    if (glm::length(forward) < kTiny) return {1.0f, 0.0f, 0.0f, 0.0f};
+    const glm::vec3 z = glm::normalize(forward);
+    glm::vec3 x = glm::cross(up, z);
+    if (glm::length(x) < kTiny) {
+        const glm::vec3 standIn = std::abs(z.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+        x = glm::cross(standIn, z);
+    }
+    x = glm::normalize(x);
+    const glm::vec3 y = glm::cross(z, x);
+    return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
 }  // namespace platform

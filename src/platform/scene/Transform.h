@@ -16,6 +16,10 @@ struct Transform {
     // Euler angles in degrees, applied as z about the z axis, then x about x, then y about y.
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& rotation);
+    // The rotation whose forward (+z) axis points along `forward` and whose up (+y) axis leans as
+    // far towards `up` as it can. Forward along `up` leaves the up hint no say, and the world's
+    // z axis (or x, for a forward along z) stands in for it; a zero forward gives no turn.
+    static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up);
 };
 
 }  // namespace platform

@@ -249,6 +249,33 @@ TEST_F(ParticleTest, PlayOnAwakeBurstsWhereTheObjectIsAtItsFirstUpdate) {
     EXPECT_EQ(emitter.ParticleCount(), 5u);
 }
 
+TEST_F(ParticleTest, AnEmitterWaitingForItsAwakeBurstIsNotStopped) {
+    // Whoever watches for the end of an effect must not see it end before its first burst.
+    for (const bool playOnAwake : {true, false}) {
+        SCOPED_TRACE(playOnAwake ? "plays on awake" : "waits for Play");
+        platform::GameObject& object = engine.GetScene().CreateObject("puff");
+        object.SetActive(false);
+        ParticleEmitter& emitter = object.AddComponent<ParticleEmitter>();
+        emitter.playOnAwake = playOnAwake;
+        emitter.burstCount = 4;
+        emitter.lifetime = 0.05f;  // three frames at 60 a second
+        object.SetActive(true);
+        EXPECT_EQ(emitter.IsStopped(), !playOnAwake);
+        engine.RunFrame();
+        EXPECT_EQ(emitter.ParticleCount(), playOnAwake ? 4u : 0u);
+        EXPECT_EQ(emitter.IsStopped(), !playOnAwake);
+        engine.RunFrames(3);
+        EXPECT_TRUE(emitter.IsStopped());
+        // Switched off before its first update: nothing is waiting any more.
+        object.SetActive(false);
+        object.SetActive(true);
+        EXPECT_EQ(emitter.IsStopped(), !playOnAwake);
+        object.SetActive(false);
+        EXPECT_TRUE(emitter.IsStopped());
+        engine.GetScene().DestroyImmediate(object);
+    }
+}
+
 TEST_F(ParticleTest, BadSettingsAreReportedOnceAndMakeNoParticles) {
     struct Case {
         const char* what;

@@ -25,6 +25,40 @@ TEST(TransformTest, EulerTurnsZThenXThenY) {
         ExpectNear(Transform::ToEuler(Transform::FromEuler(e)), e);
 }
 
+TEST(TransformTest, LookRotationAimsForwardAndLeansUpTowardsTheHint) {
+    struct Case {
+        const char* name;
+        glm::vec3 forward;
+        glm::vec3 up;
+        glm::vec3 expectedUp;  // where the turned +y axis ends up
+    };
+    const Case cases[] = {
+        {"no turn", {0, 0, 1}, {0, 1, 0}, {0, 1, 0}},
+        {"back and upside down", {0, 0, -1}, {0, -1, 0}, {0, -1, 0}},
+        {"to the side", {1, 0, 0}, {0, 1, 0}, {0, 1, 0}},
+        {"the hint is squared to forward", {0, 0, -5}, {0, -1, 1}, {0, -1, 0}},
+        {"slanting up", {0, 1, 1}, {0, 1, 0}, {0, 0.70710678f, -0.70710678f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::quat q = Transform::LookRotation(c.forward, c.up);
+        ExpectNear(q * glm::vec3(0, 0, 1), glm::normalize(c.forward));
+        ExpectNear(q * glm::vec3(0, 1, 0), c.expectedUp);
+    }
+}
+
+TEST(TransformTest, LookRotationWithoutAUsableHintOrDirection) {
+    // Forward along the hint: still a proper rotation aimed forward.
+    for (const glm::vec3 forward : {glm::vec3(0, 3, 0), glm::vec3(0, -1, 0)}) {
+        const glm::quat q = Transform::LookRotation(forward, {0, 1, 0});
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f);
+        ExpectNear(q * glm::vec3(0, 0, 1), glm::normalize(forward));
+        EXPECT_NEAR(glm::dot(q * glm::vec3(0, 1, 0), glm::normalize(forward)), 0.0f, 1e-5f);
+    }
+    const glm::quat none = Transform::LookRotation({0, 0, 0}, {0, 1, 0});
+    EXPECT_NEAR(std::abs(glm::dot(none, glm::quat(1, 0, 0, 0))), 1.0f, 1e-6f);
+}
+
 TEST(TransformTest, WorldValuesFollowTheParentChain) {
     platform::Engine engine{testsupport::HeadlessOptions()};
     GameObject& parent = engine.GetScene().CreateObject("parent");
