@@ -192,6 +192,23 @@ def game_play():
     ])
 
 
+CELEBRATION_COLOURS = ["#FFC83D", "#FF6FA3", "#5BC8FF", "#7ED957"]
+
+
+def celebration():
+    """Bursts of sparks at random spots over the finished strip while the page is up (world units), kept
+    below the page's heading and clear of the buddy."""
+    bursts = [node("Burst%d" % i, [{"type": "ParticleEmitter", "burstCount": 36, "lifetime": 1.0, "speed": 2.6,
+                                    "spreadDegrees": 360, "direction": [0, 1], "gravity": 2.5, "startColor": colour,
+                                    "size": 0.16, "playOnAwake": False, "loop": False, "seed": 21 + i,
+                                    "sortingOrder": 60, "overUi": True}], active=False)
+              for i, colour in enumerate(CELEBRATION_COLOURS)]
+    return dict(node("Celebration", [{"type": "CelebrationParticleSystem",
+                                      "particleSystems": ["Celebration/Burst%d" % i for i in range(len(bursts))],
+                                      "maxWaitForNextParticle": 0.6, "minRandomXRange": -3.6, "maxRandomXRange": 1.6,
+                                      "minRandomYRange": 2.6, "maxRandomYRange": 4.2}], bursts), position=[0, 0, 0])
+
+
 def game_over():
     return node("GameOver", [full(), {"type": "UIGameOver", "title": "Title", "image": "Frame/Picture",
                                       "retryButton": "Replay", "nextButton": "Home"}, {"type": "UIButton"}], [
@@ -205,6 +222,7 @@ def game_over():
         button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
         button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
         coins(lambda p: p),
+        celebration(),
     ])
 
 
