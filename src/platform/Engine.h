@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/Identity.h"
+#include "platform/services/OutsideServices.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
@@ -43,6 +44,7 @@ public:
         // The system services (window, pictures, fonts, sound); null: OffscreenBackend().
         std::shared_ptr<Backend> backend;
         Identity identity;           // the window title and data folder names
+        OutsideServices outside;     // the outside SDKs (empty: not there)
     };
 
     explicit Engine(Options options);
@@ -93,6 +95,8 @@ public:
     UiEventSystem& GetUi() { return *ui_; }
     AudioDevice& GetAudio() { return *audio_; }
     Application& GetApplication() { return *application_; }
+    // The outside SDKs this run reaches; the program and tests may fill them before the scene starts.
+    OutsideServices& Outside() { return options_.outside; }
     Backend& GetBackend() { return *backend_; }
     InstanceSlot<Camera>& MainCameraSlot() { return mainCamera_; }
     Camera* MainCamera() const;
