@@ -28,7 +28,11 @@ CONTROLLERS = ("gameController", "uiController", "levelController", "playerContr
 SERVICES = ("AutomationBridge", "ScoreManager", "IncentiveService", "UIMessage")
 CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6.0, "spreadDegrees": 120,
             "direction": [0, -1], "gravity": 3.0, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
-            "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True}
+            "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True,
+            # Confetti, not a ring: pieces of several colours and sizes, thrown at different speeds
+            # from all along the top, turning as they fall.
+            "palette": ["#FFC83D", "#FF6FA3", "#5BC8FF", "#7ED957", "#B48CFF"], "speedSpread": 0.8,
+            "sizeSpread": 0.5, "lifetimeSpread": 0.35, "originSpread": [5.0, 0.3], "spinDegrees": 540}
 # The stick that carries a dragged piece: drawn over the board (7), under the piece it holds (8);
 # the wand's sparkles trail behind it.
 STICK = {"size": 4.0, "heldPieceOrder": 8, "sortingOrder": 7}
