@@ -6,8 +6,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
+#include "automation/ShareAutomation.h"
 #include "platform/Engine.h"
 #include "platform/EngineFixture.h"
 #include "platform/data/Base64.h"
@@ -139,6 +141,15 @@ TEST_F(ShareAPITest, ThePlayerIsToldTheOutcomeForThreeSecondsAndTheHelperObjectG
         engine->RunFor(0.2);
         EXPECT_FALSE(message->toast->ActiveSelf());
     }
+}
+
+TEST_F(ShareAPITest, TheDumpTellsAFailedShareWithNoFile) {
+    sheet->succeed = false;
+    ShareAPI::ShareScreenshot(*engine, "t", "m");
+    engine->RunFrame();
+    nlohmann::json dump;
+    game::DumpShare(*engine, dump);
+    EXPECT_EQ(dump.at("share"), (nlohmann::json{{"ok", false}, {"file", ""}, {"message", "the sheet failed"}}));
 }
 
 TEST_F(ShareAPITest, LetsGoOfTheSheetAfterTheCallAlsoWhenItFails) {
