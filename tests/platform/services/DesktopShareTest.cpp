@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LocalTime.h"
 #include "platform/TempDir.h"
 #include "platform/data/Base64.h"
 #include "platform/render/PngCodec.h"
@@ -20,19 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// 2025-03-04 05:06:07 in local time, whatever the machine's zone.
-std::time_t FixedMoment() {
-    std::tm t{};
-    t.tm_year = 125;
-    t.tm_mon = 2;
-    t.tm_mday = 4;
-    t.tm_hour = 5;
-    t.tm_min = 6;
-    t.tm_sec = 7;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
 
 std::vector<uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,7 +37,7 @@ protected:
 
     platform::DesktopShare Make() {
         return platform::DesktopShare(backend, {"Story Frames", "Kestrova", "StoryFrames", ""},
-                                      {home.Str(), [] { return FixedMoment(); }});
+                                      {home.Str(), [] { return testsupport::LocalMoment(2025, 3, 4, 5, 6, 7); }});
     }
     void WriteUserDirs(const std::string& text) {
         fs::create_directories(home.Path() / ".config");
