@@ -132,7 +132,8 @@ bool DesktopShare::ShareImage(const std::string& title, const std::string& messa
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder)) {
-        error = "Could not save the picture: " + folderText + " is not a folder";
+        error = fs::exists(folder) ? "Could not save the picture: " + folderText + " is not a folder"
+                                   : "Could not make the folder " + folderText + " for the picture: " + ec.message();
         return false;
     }
     const std::string base = prefix_ + "-" + Stamp(Now());

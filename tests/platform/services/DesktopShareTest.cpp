@@ -113,12 +113,27 @@ TEST_F(DesktopShareTest, FindsThePicturesFolderInTheUserDirsFile) {
 }
 
 TEST_F(DesktopShareTest, AFileWhereThePicturesFolderShouldBeGivesAClearError) {
-    std::ofstream(home.Path() / "Pictures") << "not a folder";
-    platform::DesktopShare share = Make();
-    EXPECT_FALSE(share.ShareImage("t", "m", base64, shown, error));
-    EXPECT_EQ(error, "Could not save the picture: " + (home.Path() / "Pictures").string() + " is not a folder");
-    EXPECT_EQ(share.LastFile(), "");
-    EXPECT_EQ(backend->GetDesktop().ClipboardText(), "");
+    const fs::path file = home.Path() / "Pictures";
+    std::ofstream(file) << "not a folder";
+    struct Case {
+        const char* userDirs;  // nullptr: ~/Pictures
+        std::string error;
+    };
+    const Case cases[] = {
+        {nullptr, "Could not save the picture: " + file.string() + " is not a folder"},
+        {"XDG_PICTURES_DIR=\"$HOME/Pictures/Shots\"\n",
+         "Could not make the folder " + (file / "Shots").string() + " for the picture: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        if (c.userDirs != nullptr) WriteUserDirs(c.userDirs);
+        platform::DesktopShare share = Make();
+        error.clear();
+        EXPECT_FALSE(share.ShareImage("t", "m", base64, shown, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(share.LastFile(), "");
+        EXPECT_EQ(backend->GetDesktop().ClipboardText(), "");
+    }
 }
 
 TEST_F(DesktopShareTest, AReadOnlyPicturesFolderGivesAClearErrorAndLeavesNoFile) {
