@@ -478,6 +478,16 @@ def message_popup():
                        "Cancel", me, "NO", 56)], active=False)])])
 
 
+TOAST = "UI/TopCanvas/Toast"
+
+
+def toast():
+    """The three-second message over any page (where a shared screenshot was saved, or why not), above
+    the game-over page's buttons and below its picture."""
+    return node("Toast", [rect((0.5, 0), (0.5, 0), (0, 525), (1000, 200)), image(color="#1B1426E0", raycast=False)], [
+        node("Text", [rect((0, 0), (1, 1), (0, 0), (-60, -24)), text("", 38, WHITE, wrap=True)])], active=False)
+
+
 def incentive_popup():
     me = "IncentivePopup"
     canvas = me + "/IncentiveCanvas"

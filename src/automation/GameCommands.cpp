@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "automation/AutomationBridge.h"
+#include "automation/ShareAutomation.h"
 #include "automation/ShopAutomation.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptCommands.h"
@@ -82,6 +83,7 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
             DumpShop(engine, dump);
             DumpOffers(engine, dump);
         }
+        DumpShare(engine, dump);
     });
     commands.AddButtonReveal(RevealShopCard);
 }

@@ -19,6 +19,7 @@
 #include "score/UIGamePlayScore.h"
 #include "services/LoaderService.h"
 #include "services/ServiceComponents.h"
+#include "services/ShareAPI.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopComponents.h"
 #include "incentives/UICharacterGift.h"
@@ -101,6 +102,7 @@ void ResetAllStatics() {
     SwipeGesture::OnSwipe.Clear();
     GameBehaviour::ResetRandom();
     FPSHandler::currentFps = 0.0f;
+    ShareAPI::Reset();
 
     CONSTANT::LEADERBOARD_ID.clear();
     CONSTANT::FB_PAGE.clear();
