@@ -110,6 +110,37 @@ struct Limits {
     }
 };
 
+// Holds the log lines of the content's loading. When the start then fails because of the
+// content, they say why the program stopped and go to stderr; otherwise to stdout as usual.
+class LoadingLog {
+public:
+    LoadingLog() { platform::Log::SetStdout(false); }
+    ~LoadingLog() { Release(false); }
+    LoadingLog(const LoadingLog&) = delete;
+    LoadingLog& operator=(const LoadingLog&) = delete;
+
+    void Release(bool failed) {
+        if (released_) return;
+        released_ = true;
+        platform::Log::SetStdout(true);
+        for (const platform::Log::Entry& entry : capture_.Entries()) {
+            std::ostream& out = failed || entry.error ? std::cerr : std::cout;
+            out << (entry.error ? "error: " : "") << entry.text << '\n';
+        }
+        std::cout.flush();
+    }
+
+    // Failed start: the held lines go to stderr; returns the exit code.
+    int Fail() {
+        Release(true);
+        return 1;
+    }
+
+private:
+    platform::LogCapture capture_;
+    bool released_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,16 +246,19 @@ int main(int argc, char** argv) {
         engine.SetDrawer(&drawer.emplace(*window, std::move(firstPresented)));
     }
 
-    if (!engine.Assets().LoadTemplates()) return 1;
+    std::optional<LoadingLog> loading(std::in_place);
+    if (!engine.Assets().LoadTemplates()) return loading->Fail();
     if (sceneName.empty()) {
         const auto& scenes = engine.Assets().BuildScenes();
         if (scenes.empty()) {
+            loading->Release(true);
             std::cerr << "No scenes in " << options.assetsDir << "/scenes/build.json\n";
             return 1;
         }
         sceneName = scenes.front();
     }
-    if (!engine.LoadSceneNow(sceneName)) return 1;
+    if (!engine.LoadSceneNow(sceneName)) return loading->Fail();
+    loading.reset();
 
     const glm::ivec2 pictureSize = window ? window->PixelSize() : size;
     std::optional<platform::ScriptRunner> script;
