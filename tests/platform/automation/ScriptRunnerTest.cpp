@@ -333,28 +333,19 @@ TEST_F(ScriptRunTest, ClickOnAMissingButtonFailsClearly) {
     EXPECT_EQ(runner->Error(), "t.txt:2: no active button named \"Nothing\"");
 }
 
+// The rest of the line names the key, so names with spaces work; runs of spaces count as one.
 TEST_F(ScriptRunTest, KeyGoesDownForOneFrame) {
     struct KeyWatch : platform::Component {
         Journal* journal = nullptr;
         void OnUpdate() override {
-            if (GetEngine().GetInput().KeyDown("Escape")) journal->push_back("escape@" + std::to_string(GetEngine().GetTime().FrameCount()));
+            for (const char* key : {"Escape", "Left Shift"})
+                if (GetEngine().GetInput().KeyDown(key))
+                    journal->push_back(std::string(key) + "@" + std::to_string(GetEngine().GetTime().FrameCount()));
         }
     };
     engine.GetScene().CreateObject("k").AddComponent<KeyWatch>().journal = &journal;
-    Run("frames 2\nkey Escape\nframes 3\n");
-    EXPECT_EQ(journal, (Journal{"escape@3"}));
-}
-
-TEST_F(ScriptRunTest, KeyNamesMayHoldSpaces) {
-    struct ShiftWatch : platform::Component {
-        Journal* journal = nullptr;
-        void OnUpdate() override {
-            if (GetEngine().GetInput().KeyDown("Left Shift")) journal->push_back("shift@" + std::to_string(GetEngine().GetTime().FrameCount()));
-        }
-    };
-    engine.GetScene().CreateObject("k").AddComponent<ShiftWatch>().journal = &journal;
-    Run("key Left   Shift # the one on the left\nframes 2\n");
-    EXPECT_EQ(journal, (Journal{"shift@1"}));
+    Run("frames 2\nkey Escape\nframes 3\nkey Left   Shift # the one on the left\nframes 2\n");
+    EXPECT_EQ(journal, (Journal{"Escape@3", "Left Shift@6"}));
 }
 
 }  // namespace
