@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
     app.add_option("--platform", platformName, "Platform to behave as: desktop, android or ios");
     app.add_option("--scene", sceneName, "Scene to start (default: the first of the build list)");
     app.add_flag("--report-start", reportStart, "Print how long the first presented frame took (for measurements)");
+    // A bad option is one line, like every other error of the program.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + " (see --help)\n"; });
     CLI11_PARSE(app, argc, argv);
 
     glm::ivec2 size{540, 960};

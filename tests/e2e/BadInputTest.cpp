@@ -53,15 +53,15 @@ void ExpectRefused(const Refusal& c, const SplitRunResult& run) {
 }
 
 TEST_F(BadInputTest, NumberOptionsRefuseNaNInfinityAndNameTheirRange) {
-    const std::string help = "Run with --help for more information.\n";
+    const std::string help = " (see --help)\n";
     const Refusal cases[] = {
-        {"--fps nan", 105, "--fps: takes a number of frames per second from 1 to 1000, not \"nan\"\n" + help},
-        {"--fps inf", 105, "--fps: takes a number of frames per second from 1 to 1000, not \"inf\"\n" + help},
-        {"--fps 0", 105, "--fps: takes a number of frames per second from 1 to 1000, not \"0\"\n" + help},
-        {"--frames -1", 105, "--frames: takes a whole number of frames, 0 or more, not \"-1\"\n" + help},
-        {"--frames 2.5", 105, "--frames: takes a whole number of frames, 0 or more, not \"2.5\"\n" + help},
-        {"--seconds nan", 105, "--seconds: takes a number of seconds, 0 or more, not \"nan\"\n" + help},
-        {"--seconds inf", 105, "--seconds: takes a number of seconds, 0 or more, not \"inf\"\n" + help},
+        {"--fps nan", 105, "--fps: takes a number of frames per second from 1 to 1000, not \"nan\"" + help},
+        {"--fps inf", 105, "--fps: takes a number of frames per second from 1 to 1000, not \"inf\"" + help},
+        {"--fps 0", 105, "--fps: takes a number of frames per second from 1 to 1000, not \"0\"" + help},
+        {"--frames -1", 105, "--frames: takes a whole number of frames, 0 or more, not \"-1\"" + help},
+        {"--frames 2.5", 105, "--frames: takes a whole number of frames, 0 or more, not \"2.5\"" + help},
+        {"--seconds nan", 105, "--seconds: takes a number of seconds, 0 or more, not \"nan\"" + help},
+        {"--seconds inf", 105, "--seconds: takes a number of seconds, 0 or more, not \"inf\"" + help},
         {"--size 1x1", 2, "--size takes WxH, each side from 16 to 16384 pixels, such as 540x960, not \"1x1\"\n"},
         {"--size 16385x20", 2,
          "--size takes WxH, each side from 16 to 16384 pixels, such as 540x960, not \"16385x20\"\n"},
