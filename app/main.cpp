@@ -2,14 +2,14 @@
 // automation scripts.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -25,6 +25,7 @@
 #include "platform/data/AssetLibrary.h"
 #include "demo/DemoComponents.h"
 #include "platform/log/Log.h"
+#include "platform/log/Printable.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/Application.h"
@@ -46,13 +47,39 @@ std::string DefaultAssetsDir(const char* argv0) {
     return SF_ASSETS_DIR;
 }
 
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 16384;
+
 bool ParseSize(const std::string& text, glm::ivec2& out) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+    if (w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide) return false;
     out = {w, h};
     return true;
+}
+
+// A number option's check: the whole text a finite number (a whole one when `whole`) from `min`
+// to `max`. CLI11's own range checks let NaN through and print the limits of a double.
+CLI::Validator NumberFrom(double min, double max, bool whole, const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const char* end = text.data() + text.size();
+            double value = 0;
+            bool read = false;
+            if (whole) {
+                long number = 0;
+                const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+                read = ec == std::errc() && ptr == end;
+                value = static_cast<double>(number);
+            } else {
+                const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+                read = ec == std::errc() && ptr == end;
+            }
+            if (read && std::isfinite(value) && value >= min && value <= max) return "";
+            return "takes " + what + ", not \"" + platform::Printable(text) + "\"";
+        },
+        "", "");
 }
 
 // The names the player's system knows the game by; the data folder is
@@ -85,6 +112,37 @@ struct Limits {
     }
 };
 
+// Holds the log lines of the content's loading. When the start then fails because of the
+// content, they say why the program stopped and go to stderr; otherwise to stdout as usual.
+class LoadingLog {
+public:
+    LoadingLog() { platform::Log::SetStdout(false); }
+    ~LoadingLog() { Release(false); }
+    LoadingLog(const LoadingLog&) = delete;
+    LoadingLog& operator=(const LoadingLog&) = delete;
+
+    void Release(bool failed) {
+        if (released_) return;
+        released_ = true;
+        platform::Log::SetStdout(true);
+        for (const platform::Log::Entry& entry : capture_.Entries()) {
+            std::ostream& out = failed || entry.error ? std::cerr : std::cout;
+            out << (entry.error ? "error: " : "") << entry.text << '\n';
+        }
+        std::cout.flush();
+    }
+
+    // Failed start: the held lines go to stderr; returns the exit code.
+    int Fail() {
+        Release(true);
+        return 1;
+    }
+
+private:
+    platform::LogCapture capture_;
+    bool released_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,9 +157,12 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window, on a stepped clock, as fast as the machine allows");
     app.add_option("--data-dir", dataDir, "Folder of the stored settings");
     app.add_option("--assets", assetsDir, "Folder of the game's content");
-    app.add_option("--fps", fps, "Frames per second (the stepped clock's rate headless)")->check(CLI::Range(1.0, 1000.0));
-    app.add_option("--frames", limits.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", limits.seconds, "Stop after this much game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--fps", fps, "Frames per second (the stepped clock's rate headless)")
+        ->check(NumberFrom(1.0, 1000.0, false, "a number of frames per second from 1 to 1000"));
+    app.add_option("--frames", limits.frames, "Stop after this many frames")
+        ->check(NumberFrom(0.0, HUGE_VAL, true, "a whole number of frames, 0 or more"));
+    app.add_option("--seconds", limits.seconds, "Stop after this much game time")
+        ->check(NumberFrom(0.0, HUGE_VAL, false, "a number of seconds, 0 or more"));
     app.add_option("--script", scriptFile, "Play this automation script (see docs/automation.md)");
     app.add_option("--screenshot", screenshotFile, "Write a PNG of the last frame");
     app.add_option("--log", logFile, "Also write the log to this file");
@@ -109,11 +170,14 @@ int main(int argc, char** argv) {
     app.add_option("--platform", platformName, "Platform to behave as: desktop, android or ios");
     app.add_option("--scene", sceneName, "Scene to start (default: the first of the build list)");
     app.add_flag("--report-start", reportStart, "Print how long the first presented frame took (for measurements)");
+    // A bad option is one line, like every other error of the program.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + " (see --help)\n"; });
     CLI11_PARSE(app, argc, argv);
 
     glm::ivec2 size{540, 960};
     if (!sizeText.empty() && !ParseSize(sizeText, size)) {
-        std::cerr << "--size takes WxH, such as 540x960, not \"" << sizeText << "\"\n";
+        std::cerr << "--size takes WxH, each side from " << kSmallestSide << " to " << kLargestSide
+                  << " pixels, such as 540x960, not \"" << platform::Printable(sizeText) << "\"\n";
         return 2;
     }
     platform::RuntimePlatform runtimePlatform = platform::RuntimePlatform::Desktop;
@@ -134,15 +198,12 @@ int main(int argc, char** argv) {
     game::RegisterGameCommands(scriptCommands);
     std::vector<platform::ScriptRunner::Command> commands;
     if (!scriptFile.empty()) {
-        std::ifstream in(scriptFile);
-        if (!in) {
-            std::cerr << "Cannot read the script " << scriptFile << "\n";
+        std::string text, error;
+        if (!platform::ScriptRunner::ReadFile(scriptFile, text, error)) {
+            std::cerr << error << "\n";
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (!platform::ScriptRunner::Parse(scriptCommands, text.str(), scriptFile, commands, error)) {
+        if (!platform::ScriptRunner::Parse(scriptCommands, text, scriptFile, commands, error)) {
             std::cerr << error << "\n";
             return 3;
         }
@@ -190,16 +251,19 @@ int main(int argc, char** argv) {
         engine.SetDrawer(&drawer.emplace(*window, std::move(firstPresented)));
     }
 
-    if (!engine.Assets().LoadTemplates()) return 1;
+    std::optional<LoadingLog> loading(std::in_place);
+    if (!engine.Assets().LoadTemplates()) return loading->Fail();
     if (sceneName.empty()) {
         const auto& scenes = engine.Assets().BuildScenes();
         if (scenes.empty()) {
+            loading->Release(true);
             std::cerr << "No scenes in " << options.assetsDir << "/scenes/build.json\n";
             return 1;
         }
         sceneName = scenes.front();
     }
-    if (!engine.LoadSceneNow(sceneName)) return 1;
+    if (!engine.LoadSceneNow(sceneName)) return loading->Fail();
+    loading.reset();
 
     const glm::ivec2 pictureSize = window ? window->PixelSize() : size;
     engine.SetScreenPixels(pictureSize);

@@ -13,12 +13,10 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the built storyframes program with these arguments; a command line that starts with
-// "env " is run as it is.
-inline RunResult RunGame(const std::string& arguments) {
+namespace detail {
+
+inline RunResult RunCommand(const std::string& command) {
     RunResult run;
-    const bool whole = arguments.rfind("env ", 0) == 0;
-    const std::string command = (whole ? arguments : std::string(SF_BINARY) + " " + arguments) + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 512> buffer{};
@@ -26,6 +24,35 @@ inline RunResult RunGame(const std::string& arguments) {
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+inline std::string Command(const std::string& arguments) {
+    const bool whole = arguments.rfind("env ", 0) == 0;
+    return whole ? arguments : std::string(SF_BINARY) + " " + arguments;
+}
+
+}  // namespace detail
+
+// Runs the built storyframes program with these arguments; a command line that starts with
+// "env " is run as it is.
+inline RunResult RunGame(const std::string& arguments) { return detail::RunCommand(detail::Command(arguments) + " 2>&1"); }
+
+struct SplitRunResult {
+    int exitCode = -1;
+    std::string output;  // stdout
+    std::string errors;  // stderr
+};
+
+// RunGame with stdout and stderr kept apart; stderr goes through `errorsFile` on the way.
+inline SplitRunResult RunGameSplit(const std::string& arguments, const std::string& errorsFile) {
+    const RunResult run = detail::RunCommand(detail::Command(arguments) + " 2>" + errorsFile);
+    SplitRunResult split{run.exitCode, run.output, {}};
+    if (FILE* in = std::fopen(errorsFile.c_str(), "r")) {
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), in) != nullptr) split.errors += buffer.data();
+        std::fclose(in);
+    }
+    return split;
 }
 
 }  // namespace testsupport

@@ -22,9 +22,15 @@ ScriptStart Immediately(std::function<StepResult(ScriptContext&, std::string& er
     };
 }
 
+// The longest a script may wait in one command: an hour of game time, or a million frames
+// (over four hours at 60 frames a second). Anything longer is a typo, and a headless run would
+// spin through it for a very long time.
+constexpr double kLongestWait = 3600.0;
+constexpr long kMostFrames = 1'000'000;
+
 ScriptStart ParseWait(ScriptArgs& args) {
     double seconds = 0;
-    if (!args.Count(1) || !args.Number(0, seconds, "a number of seconds", 0.0)) return {};
+    if (!args.Count(1) || !args.Number(0, seconds, "a number of seconds", 0.0, kLongestWait)) return {};
     return [seconds](ScriptContext& context) -> ScriptStep {
         Time& time = context.GetEngine().GetTime();
         const double end = time.TimeSinceStart() + seconds;
@@ -36,7 +42,7 @@ ScriptStart ParseWait(ScriptArgs& args) {
 
 ScriptStart ParseFrames(ScriptArgs& args) {
     long frames = 0;
-    if (!args.Count(1) || !args.WholeNumber(0, frames, "a whole number", 0)) return {};
+    if (!args.Count(1) || !args.WholeNumber(0, frames, "a whole number", 0, kMostFrames)) return {};
     return [frames](ScriptContext&) -> ScriptStep {
         auto left = std::make_shared<long>(frames);
         return [left](std::string&) { return (*left)-- > 0 ? StepResult::NextFrame : StepResult::Done; };
@@ -104,9 +110,12 @@ ScriptStart ParseSwipe(ScriptArgs& args) {
     };
 }
 
+// key NAME: the rest of the line is the key's name, so "key Left Shift" works (spaces between
+// its words count as one).
 ScriptStart ParseKey(ScriptArgs& args) {
-    if (!args.Count(1)) return {};
-    const std::string key = args[0];
+    if (!args.HasRest("key needs the name of a key")) return {};
+    std::string key;
+    for (size_t i = 0; i < args.Size(); ++i) key += (i == 0 ? "" : " ") + args[i];
     return Immediately([key](ScriptContext& context, std::string&) {
         context.GetEngine().GetInput().InjectKeyDown(key);
         return StepResult::Done;

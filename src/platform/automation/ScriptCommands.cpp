@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +18,34 @@ namespace {
 
 constexpr double kDragSeconds = 0.3;
 
-// Argument `i` read whole as a T of at least `min` (NaN is never).
+enum class Reading { Fine, NotANumber, OutOfRange };
+
+// Argument `i` read whole as a finite T within [min, max].
 template <class T>
-bool ReadAtLeast(const std::vector<std::string>& words, size_t i, T& out, T min) {
-    if (i >= words.size()) return false;
+Reading ReadWithin(const std::vector<std::string>& words, size_t i, T& out, T min, T max) {
+    if (i >= words.size()) return Reading::NotANumber;
     const std::string& text = words[i];
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= min;
+    T value{};
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec == std::errc::result_out_of_range && ptr == end) return Reading::OutOfRange;
+    if (ec != std::errc() || ptr != end) return Reading::NotANumber;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(value)) return Reading::NotANumber;
+    }
+    // Infinity lands here too: it is a number, only never a usable one.
+    if (!(value >= min && value <= max)) return Reading::OutOfRange;
+    out = value;
+    return Reading::Fine;
 }
+
+std::string Shown(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Shown(long value) { return std::to_string(value); }
 
 }  // namespace
 
@@ -49,16 +70,21 @@ bool ScriptArgs::Count(size_t count) {
     return false;
 }
 
-bool ScriptArgs::Number(size_t i, double& out, const std::string& what, double min) {
-    if (ReadAtLeast(words_, i, out, min)) return true;
-    Fail(name_ + " needs " + what + ", not \"" + Word(i) + "\"");
+template <class T>
+bool ScriptArgs::InRange(size_t i, T& out, const std::string& what, T min, T max) {
+    const Reading reading = ReadWithin(words_, i, out, min, max);
+    if (reading == Reading::Fine) return true;
+    const std::string range = reading == Reading::OutOfRange ? " from " + Shown(min) + " to " + Shown(max) : "";
+    Fail(name_ + " needs " + what + range + ", not \"" + Word(i) + "\"");
     return false;
 }
 
-bool ScriptArgs::WholeNumber(size_t i, long& out, const std::string& what, long min) {
-    if (ReadAtLeast(words_, i, out, min)) return true;
-    Fail(name_ + " needs " + what + ", not \"" + Word(i) + "\"");
-    return false;
+bool ScriptArgs::Number(size_t i, double& out, const std::string& what, double min, double max) {
+    return InRange(i, out, what, min, max);
+}
+
+bool ScriptArgs::WholeNumber(size_t i, long& out, const std::string& what, long min, long max) {
+    return InRange(i, out, what, min, max);
 }
 
 bool ScriptArgs::OneOf(size_t i, std::initializer_list<const char*> allowed, const std::string& reason) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,10 +68,14 @@ public:
 
     // "<name> takes N argument(s)" unless there are exactly `count`.
     bool Count(size_t count);
-    // Argument `i` as a number of at least `min`: "<name> needs <what>, not "<arg>"".
-    bool Number(size_t i, double& out, const std::string& what,
-                double min = -std::numeric_limits<double>::infinity());
-    bool WholeNumber(size_t i, long& out, const std::string& what, long min);
+    // Argument `i` as a finite number from `min` to `max`: "<name> needs <what>, not "<arg>"", or
+    // for a number out of range "<name> needs <what> from <min> to <max>, not "<arg>"". NaN, inf
+    // and numbers too large to read are never taken, so no command can wait or loop for ever.
+    bool Number(size_t i, double& out, const std::string& what, double min = -kLargestNumber,
+                double max = kLargestNumber);
+    bool WholeNumber(size_t i, long& out, const std::string& what, long min, long max);
+    // The default range of a number argument: far beyond any screen, well inside a float.
+    static constexpr double kLargestNumber = 1e6;
     // Argument `i` is one of `allowed`: "<reason>, not "<arg>"".
     bool OneOf(size_t i, std::initializer_list<const char*> allowed, const std::string& reason);
     // The rest of the line is not empty, else `reason`.
@@ -84,6 +87,8 @@ public:
 
 private:
     std::string Word(size_t i) const;  // "" past the end
+    template <class T>
+    bool InRange(size_t i, T& out, const std::string& what, T min, T max);
 
     std::string name_;
     std::vector<std::string> words_;

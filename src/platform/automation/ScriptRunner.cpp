@@ -1,13 +1,23 @@
 #include "platform/automation/ScriptRunner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/log/Printable.h"
 
 namespace platform {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t\r");
@@ -16,7 +26,57 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
 }  // namespace
+
+bool ScriptRunner::ReadFile(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    const std::string shown = Printable(path);
+    // Non-blocking, so that opening a FIFO nobody writes to does not wait; the type is checked
+    // before a single byte is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "Cannot read the script " + shown + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (!ok) {
+        error = "Cannot read the script " + shown + ": " + std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        error = "Cannot read the script " + shown + ": it is " + KindOf(info.st_mode) + ", not a file";
+        ok = false;
+    }
+    // Read one byte past the limit, so that a file growing while it is read is caught as well.
+    char buffer[1 << 16];
+    while (ok && text.size() <= kMaxScriptBytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = "Cannot read the script " + shown + ": " + std::strerror(errno);
+            ok = false;
+        } else if (got == 0) {
+            break;
+        } else {
+            text.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    if (ok && text.size() > kMaxScriptBytes) {
+        error = "Cannot read the script " + shown + ": it is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                " MB";
+        ok = false;
+    }
+    ::close(fd);
+    if (!ok) text.clear();
+    return ok;
+}
 
 bool ScriptRunner::Parse(const ScriptCommands& known, const std::string& text, const std::string& fileName,
                          std::vector<Command>& out, std::string& error) {
@@ -25,11 +85,14 @@ bool ScriptRunner::Parse(const ScriptCommands& known, const std::string& text, c
     std::string raw;
     int line = 0;
     const auto fail = [&](const std::string& reason) {
-        error = fileName + ":" + std::to_string(line) + ": " + reason;
+        // A script may hold any bytes; the line shows them escaped.
+        error = Printable(fileName + ":" + std::to_string(line) + ": " + reason);
         return false;
     };
     while (std::getline(in, raw)) {
         ++line;
+        // Some editors start a UTF-8 file with a byte order mark.
+        if (line == 1 && raw.rfind(kByteOrderMark, 0) == 0) raw.erase(0, kByteOrderMark.size());
         std::string content = Trim(raw);
         if (content.empty() || content[0] == '#') continue;
         Command c;
@@ -63,7 +126,7 @@ ScriptRunner::ScriptRunner(Engine& engine, const ScriptCommands& known, std::vec
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Fail(const Command& command, const std::string& reason) {
-    error_ = fileName_ + ":" + std::to_string(command.line) + ": " + reason;
+    error_ = Printable(fileName_ + ":" + std::to_string(command.line) + ": " + reason);
     finished_ = true;
 }
 

@@ -31,6 +31,13 @@ public:
     static bool Parse(const ScriptCommands& known, const std::string& text, const std::string& fileName,
                       std::vector<Command>& out, std::string& error);
 
+    // The largest script read; a longer one is refused rather than read into memory.
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
+    // Reads a script file whole. Only a regular file of at most kMaxScriptBytes is read (a
+    // directory, a FIFO or a device such as /dev/zero is refused before anything is read);
+    // false with one line in `error` naming the file otherwise.
+    static bool ReadFile(const std::string& path, std::string& text, std::string& error);
+
     // `known` must outlive the runner.
     ScriptRunner(Engine& engine, const ScriptCommands& known, std::vector<Command> commands, std::string fileName,
                  glm::ivec2 screenshotSize);

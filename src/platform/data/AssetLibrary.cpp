@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/FileLoadContext.h"
+#include "platform/data/JsonText.h"
 #include "platform/data/TreeBuilder.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -37,20 +38,9 @@ bool ReadJson(const std::string& absolutePath, const std::string& shown, nlohman
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        out = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        // nlohmann's text starts with "[json.exception.parse_error.101] "; the rest is the useful part.
-        std::string what = e.what();
-        const size_t tag = what.find("] ");
-        if (tag != std::string::npos) what = what.substr(tag + 2);
-        error = shown + ": bad JSON at byte " + std::to_string(e.byte) + ": " + what;
-        return false;
-    } catch (const nlohmann::json::exception& e) {
-        error = shown + ": bad JSON: " + e.what();
-        return false;
-    }
-    return true;
+    if (ParseJsonText(text.str(), out, error)) return true;
+    error = shown + ": " + error;
+    return false;
 }
 
 std::vector<Ref<GameObject>> RefsOf(const std::vector<std::unique_ptr<GameObject>>& roots) {

@@ -13,9 +13,48 @@ bool Fail(std::string& error, const std::string& message) {
     return false;
 }
 
+namespace {
+
+constexpr size_t kDescribed = 40;
+
+std::string Compact(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Appends `value` as compact JSON, stopping soon after `out` passes `limit`: a huge or deeply
+// nested value is never printed whole (each step inward adds a character, so the recursion
+// goes at most `limit` deep).
+void AppendShort(const nlohmann::json& value, std::string& out, size_t limit) {
+    if (out.size() > limit) return;
+    if (value.is_object() || value.is_array()) {
+        const bool object = value.is_object();
+        out += object ? '{' : '[';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (object) out += Compact(nlohmann::json(it.key().substr(0, limit + 1))) + ':';
+            AppendShort(*it, out, limit);
+        }
+        out += object ? '}' : ']';
+    } else if (value.is_string()) {
+        out += Compact(nlohmann::json(value.get_ref<const std::string&>().substr(0, limit + 1)));
+    } else {
+        out += Compact(value);
+    }
+}
+
+}  // namespace
+
 std::string Describe(const nlohmann::json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    std::string text;
+    AppendShort(value, text, kDescribed);
+    if (text.size() > kDescribed) {
+        size_t cut = kDescribed - 3;
+        // Never end in the middle of a UTF-8 character.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0u) == 0x80u) --cut;
+        text = text.substr(0, cut) + "...";
+    }
     return text;
 }
 

@@ -37,28 +37,8 @@ struct ParseCase {
     const char* error;  // "" when it parses
 };
 
-TEST(ScriptParse, ReportsTheLineAndTheReason) {
-    const ParseCase cases[] = {
-        {"wait 0.5\nframes 3\n# a comment\n\npress 1 2 # trailing comment\ndump\nquit\n", ""},
-        {"expect-log tick # with a hash\n", ""},
-        {"wait 1\njump 3\n", "s.txt:2: unknown command \"jump\""},
-        {"wait soon\n", "s.txt:1: wait needs a number of seconds, not \"soon\""},
-        {"wait -1\n", "s.txt:1: wait needs a number of seconds, not \"-1\""},
-        {"frames 2.5\n", "s.txt:1: frames needs a whole number, not \"2.5\""},
-        {"\n\npress 10\n", "s.txt:3: press takes 2 arguments"},
-        {"move 1 x\n", "s.txt:1: move needs two numbers, not \"x\""},
-        {"frames -1\n", "s.txt:1: frames needs a whole number, not \"-1\""},
-        {"wait nan\n", "s.txt:1: wait needs a number of seconds, not \"nan\""},
-        {"release 1 2 3\n", "s.txt:1: release takes 2 arguments"},
-        {"click\n", "s.txt:1: click takes 1 argument"},
-        {"key A B\n", "s.txt:1: key takes 1 argument"},
-        {"quit now\n", "s.txt:1: quit takes 0 arguments"},
-        {"screenshot # only a comment\n", "s.txt:1: screenshot needs a file name"},
-        {"drag Boy 1 1\n", "s.txt:1: unknown command \"drag\""},  // the game's, not the engine's
-        {"expect-log\n", "s.txt:1: expect-log needs the text of a log line"},
-        {"screenshot\n", "s.txt:1: screenshot needs a file name"},
-        {"dump now\n", "s.txt:1: dump takes 0 arguments"},
-    };
+template <size_t N>
+void ExpectParses(const ParseCase (&cases)[N]) {
     const ScriptCommands known = EngineCommands();
     for (const ParseCase& c : cases) {
         std::vector<ScriptRunner::Command> commands;
@@ -67,10 +47,73 @@ TEST(ScriptParse, ReportsTheLineAndTheReason) {
         EXPECT_EQ(ok, std::string(c.error).empty()) << c.script;
         EXPECT_EQ(error, c.error) << c.script;
     }
+}
+
+TEST(ScriptParse, ReportsTheLineAndTheReason) {
+    const ParseCase cases[] = {
+        {"wait 0.5\nframes 3\n# a comment\n\npress 1 2 # trailing comment\ndump\nquit\n", ""},
+        {"expect-log tick # with a hash\n", ""},
+        {"wait 1\njump 3\n", "s.txt:2: unknown command \"jump\""},
+        {"wait soon\n", "s.txt:1: wait needs a number of seconds, not \"soon\""},
+        {"wait -1\n", "s.txt:1: wait needs a number of seconds from 0 to 3600, not \"-1\""},
+        {"frames 2.5\n", "s.txt:1: frames needs a whole number, not \"2.5\""},
+        {"\n\npress 10\n", "s.txt:3: press takes 2 arguments"},
+        {"move 1 x\n", "s.txt:1: move needs two numbers, not \"x\""},
+        {"frames -1\n", "s.txt:1: frames needs a whole number from 0 to 1000000, not \"-1\""},
+        {"wait nan\n", "s.txt:1: wait needs a number of seconds, not \"nan\""},
+        {"release 1 2 3\n", "s.txt:1: release takes 2 arguments"},
+        {"click\n", "s.txt:1: click takes 1 argument"},
+        {"key Left Shift\n", ""},
+        {"key # no name\n", "s.txt:1: key needs the name of a key"},
+        {"quit now\n", "s.txt:1: quit takes 0 arguments"},
+        {"screenshot # only a comment\n", "s.txt:1: screenshot needs a file name"},
+        {"drag Boy 1 1\n", "s.txt:1: unknown command \"drag\""},  // the game's, not the engine's
+        {"expect-log\n", "s.txt:1: expect-log needs the text of a log line"},
+        {"screenshot\n", "s.txt:1: screenshot needs a file name"},
+        {"dump now\n", "s.txt:1: dump takes 0 arguments"},
+    };
+    ExpectParses(cases);
+    const ScriptCommands known = EngineCommands();
     std::vector<ScriptRunner::Command> commands;
     std::string error;
     ASSERT_TRUE(ScriptRunner::Parse(known, "expect-log story # matched\n", "s.txt", commands, error));
     EXPECT_EQ(commands[0].rest, "story # matched");  // log text is kept whole
+}
+
+// A number that could never finish, or could not be carried out, is refused with its line.
+TEST(ScriptParse, RefusesNumbersThatAreNotFiniteOrOutOfRange) {
+    const ParseCase cases[] = {
+        {"wait 3600\nframes 1000000\npress -1e6 1e6\n", ""},
+        {"wait inf\n", "s.txt:1: wait needs a number of seconds from 0 to 3600, not \"inf\""},
+        {"wait -inf\n", "s.txt:1: wait needs a number of seconds from 0 to 3600, not \"-inf\""},
+        {"wait 1e400\n", "s.txt:1: wait needs a number of seconds from 0 to 3600, not \"1e400\""},
+        {"wait 3600.5\n", "s.txt:1: wait needs a number of seconds from 0 to 3600, not \"3600.5\""},
+        {"wait NaN\n", "s.txt:1: wait needs a number of seconds, not \"NaN\""},
+        {"frames 9223372036854775807\n",
+         "s.txt:1: frames needs a whole number from 0 to 1000000, not \"9223372036854775807\""},
+        {"frames 99999999999999999999\n",
+         "s.txt:1: frames needs a whole number from 0 to 1000000, not \"99999999999999999999\""},
+        {"frames 1000001\n", "s.txt:1: frames needs a whole number from 0 to 1000000, not \"1000001\""},
+        {"press nan 1\n", "s.txt:1: press needs two numbers, not \"nan\""},
+        {"\nmove 1 1e300\n", "s.txt:2: move needs two numbers from -1e+06 to 1e+06, not \"1e300\""},
+        {"swipe Card inf 0\n", "s.txt:1: swipe needs two numbers of pixels from -1e+06 to 1e+06, not \"inf\""},
+    };
+    ExpectParses(cases);
+}
+
+// A byte order mark opens the file only; raw bytes anywhere else are shown escaped.
+TEST(ScriptParse, TakesAByteOrderMarkAndEscapesRawBytesInErrors) {
+    const ParseCase cases[] = {
+        {"\xEF\xBB\xBFwait 1\nquit\n", ""},
+        {"\xEF\xBB\xBF# a comment first\r\nwait 1\r\n", ""},
+        {"wait 1\n\xEF\xBB\xBFquit\n", "s.txt:2: unknown command \"\\xef\\xbb\\xbfquit\""},
+        {"\x01\x02\x7f\n", "s.txt:1: unknown command \"\\x01\\x02\\x7f\""},
+        {"wait 1\x1b[2J\n", "s.txt:1: wait needs a number of seconds, not \"1\\x1b[2J\""},
+        {"frames \xff\xfe\n", "s.txt:1: frames needs a whole number, not \"\\xff\\xfe\""},
+        // Well-formed UTF-8 text is shown as it is.
+        {"s\xC3\xA9" "ance\n", "s.txt:1: unknown command \"s\xC3\xA9" "ance\""},
+    };
+    ExpectParses(cases);
 }
 
 class ScriptRunTest : public ::testing::Test {
@@ -290,16 +333,19 @@ TEST_F(ScriptRunTest, ClickOnAMissingButtonFailsClearly) {
     EXPECT_EQ(runner->Error(), "t.txt:2: no active button named \"Nothing\"");
 }
 
+// The rest of the line names the key, so names with spaces work; runs of spaces count as one.
 TEST_F(ScriptRunTest, KeyGoesDownForOneFrame) {
     struct KeyWatch : platform::Component {
         Journal* journal = nullptr;
         void OnUpdate() override {
-            if (GetEngine().GetInput().KeyDown("Escape")) journal->push_back("escape@" + std::to_string(GetEngine().GetTime().FrameCount()));
+            for (const char* key : {"Escape", "Left Shift"})
+                if (GetEngine().GetInput().KeyDown(key))
+                    journal->push_back(std::string(key) + "@" + std::to_string(GetEngine().GetTime().FrameCount()));
         }
     };
     engine.GetScene().CreateObject("k").AddComponent<KeyWatch>().journal = &journal;
-    Run("frames 2\nkey Escape\nframes 3\n");
-    EXPECT_EQ(journal, (Journal{"escape@3"}));
+    Run("frames 2\nkey Escape\nframes 3\nkey Left   Shift # the one on the left\nframes 2\n");
+    EXPECT_EQ(journal, (Journal{"Escape@3", "Left Shift@6"}));
 }
 
 }  // namespace
