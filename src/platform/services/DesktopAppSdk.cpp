@@ -63,21 +63,12 @@ std::shared_ptr<DesktopAppSdk> DesktopAppSdk::ForContent(const std::filesystem::
     return std::make_shared<DesktopAppSdk>(assetsDir, std::filesystem::is_regular_file(own, ec) ? own : builtManifest);
 }
 
-DesktopAppSdk::~DesktopAppSdk() {
-    std::vector<std::jthread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        workers.swap(workers_);
-    }
-    for (auto& worker : workers) worker.request_stop();
-    workers.clear();  // joins
-}
+DesktopAppSdk::~DesktopAppSdk() { Join(); }
 
 void DesktopAppSdk::CheckAndFixDependencies(Continuation then) {
     std::lock_guard lock(mutex_);
-    workers_.emplace_back([this, then = std::move(then)](std::stop_token stop) {
-        const DependencyStatus status = Check(assetsDir_, manifest_, stop);
-        if (stop.stop_requested()) return;
+    workers_.emplace_back([this, then = std::move(then)] {
+        const DependencyStatus status = Check(assetsDir_, manifest_);
         if (status.IsAvailable()) {
             std::lock_guard appLock(mutex_);
             if (!app_) app_ = std::make_shared<DesktopApp>();
@@ -92,16 +83,15 @@ std::shared_ptr<AppHandle> DesktopAppSdk::DefaultApp() {
 }
 
 void DesktopAppSdk::Join() {
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
     {
         std::lock_guard lock(mutex_);
         workers.swap(workers_);
     }
-    workers.clear();
+    for (auto& worker : workers) worker.join();
 }
 
-DependencyStatus DesktopAppSdk::Check(const std::filesystem::path& assetsDir, const std::filesystem::path& manifest,
-                                      std::stop_token stop) {
+DependencyStatus DesktopAppSdk::Check(const std::filesystem::path& assetsDir, const std::filesystem::path& manifest) {
     using Code = DependencyStatus::Code;
     std::ifstream in(manifest);
     if (!in) return {Code::UnavailableOther, manifest.filename().string() + " cannot be read"};
@@ -113,7 +103,6 @@ DependencyStatus DesktopAppSdk::Check(const std::filesystem::path& assetsDir, co
     std::string firstMissing, firstChanged;
     int missing = 0, changed = 0;
     for (const auto& [name, entry] : files->items()) {
-        if (stop.stop_requested()) return {Code::UnavailableOther, "stopped"};
         const auto size = entry.is_object() ? entry.find("size") : entry.end();
         const auto crc = entry.is_object() ? entry.find("crc32") : entry.end();
         if (!SafeRelative(name) || size == entry.end() || !size->is_number_unsigned() || crc == entry.end() ||

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -15,7 +14,8 @@ namespace platform {
 // manifest the build wrote (each file's size and CRC-32) and compares every listed file under the
 // content folder, on a worker thread of its own. Missing files answer UnavailableMissing, a
 // changed one UnavailableInvalid, naming the first and how many others; an unreadable manifest
-// answers UnavailableOther. Destroying the SDK stops a check between two files and joins it.
+// answers UnavailableOther. Destroying the SDK waits for the checks under way (the content is read
+// in a few milliseconds), so a short run still hears its answer.
 class DesktopAppSdk final : public AppSdk {
 public:
     DesktopAppSdk(std::filesystem::path assetsDir, std::filesystem::path manifest);
@@ -34,15 +34,14 @@ public:
     void Join();
 
     // The check itself, on the calling thread (the worker runs this).
-    static DependencyStatus Check(const std::filesystem::path& assetsDir, const std::filesystem::path& manifest,
-                                  std::stop_token stop = {});
+    static DependencyStatus Check(const std::filesystem::path& assetsDir, const std::filesystem::path& manifest);
 
 private:
     const std::filesystem::path assetsDir_;
     const std::filesystem::path manifest_;
     std::mutex mutex_;                    // guards app_ and workers_
     std::shared_ptr<AppHandle> app_;
-    std::vector<std::jthread> workers_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace platform
