@@ -16,6 +16,7 @@
 #include "platform/storage/Settings.h"
 #include "score/ScoreManager.h"
 #include "services/LoaderService.h"
+#include "services/PushNotification.h"
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
@@ -102,6 +103,13 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::StickView::Instance; }},
         {"frame rate reading", [] { game::FPSHandler::currentFps = 30.0f; },
          [] { return game::FPSHandler::currentFps == 0.0f; }},
+        {"PushNotification", [&scene] { scene.CreateObject("Push").AddComponent<game::PushNotification>(); },
+         [] { return !game::PushNotification::Instance; }},
+        {"notification listeners",
+         [] { game::PushNotification::OnNotificationRecieved.Add([](const auto&, const std::string&) {}); },
+         [] { return game::PushNotification::OnNotificationRecieved.HandlerCount() == 0; }},
+        {"probe address", [] { game::CONSTANT::PROBE_URL = "http://probe.example/"; },
+         [] { return game::CONSTANT::PROBE_URL.empty(); }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();
