@@ -1,5 +1,6 @@
 #include "platform/services/CurlHttpProbe.h"
 
+#include <cctype>
 #include <memory>
 #include <mutex>
 
@@ -25,6 +26,25 @@ struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
+// Names under the reserved "invalid" top-level domain never resolve (RFC 6761), so they are
+// answered here without asking a name server.
+bool ReservedInvalidHost(const std::string& address) {
+    CURLU* url = curl_url();
+    if (url == nullptr) return false;
+    char* host = nullptr;
+    bool invalid = false;
+    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK && host != nullptr) {
+        std::string name(host);
+        while (!name.empty() && name.back() == '.') name.pop_back();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        invalid = name == "invalid" || (name.size() > 8 && name.compare(name.size() - 8, 8, ".invalid") == 0);
+    }
+    curl_free(host);
+    curl_url_cleanup(url);
+    return invalid;
+}
+
 }  // namespace
 
 CurlHttpProbe::CurlHttpProbe() : CurlHttpProbe(Timeouts{}) {}
@@ -33,6 +53,10 @@ CurlHttpProbe::CurlHttpProbe(Timeouts timeouts) : timeouts_(timeouts) {}
 
 bool CurlHttpProbe::Open(const std::string& address) {
     if (address.empty() || !CurlReady()) return false;
+    if (ReservedInvalidHost(address)) {
+        Log::Line("The connectivity probe could not open " + address + ": the name does not resolve");
+        return false;
+    }
     const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) return false;
     CURL* e = easy.get();

@@ -9,7 +9,8 @@ namespace platform {
 // The HTTP probe over libcurl. A GET that stops as soon as the answer's status line and headers
 // are in: the body is never read. Only http and https addresses are followed (redirects too, a
 // few at most); anything else, a failed lookup or connection, a time-out or a status of 400 or
-// more answers false.
+// more answers false. A name under the reserved "invalid" domain is answered false without a
+// lookup.
 class CurlHttpProbe final : public HttpProbe {
 public:
     struct Timeouts {

@@ -41,6 +41,7 @@ TEST(CurlHttpProbeTest, AnswersFalseWhenNothingCanBeReached) {
     const Case cases[] = {
         {"closed port", "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/"},
         {"name that does not resolve", "http://no-such-host.invalid/"},
+        {"the reserved name in capitals, fully qualified", "http://PROBE.INVALID.:8080/x"},
         {"not a web address", "file:///etc/hostname"},
         {"not an address at all", "::"},
         {"empty", ""},
