@@ -26,7 +26,7 @@ struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
-// Names under the reserved "invalid" top-level domain never resolve (RFC 6761), so they are
+// Names under the reserved "invalid" domain never resolve (RFC 6761), so they are
 // answered here without asking a name server.
 bool ReservedInvalidHost(const std::string& address) {
     CURLU* url = curl_url();
