@@ -30,6 +30,8 @@
 #include "platform/render/Window.h"
 #include "platform/services/Application.h"
 #include "platform/services/DesktopShare.h"
+#include "platform/services/CurlHttpProbe.h"
+#include "platform/services/DesktopAppSdk.h"
 #include "smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
 #include "platform/time/LaunchClock.h"
@@ -214,6 +216,8 @@ int main(int argc, char** argv) {
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
     options.identity = identity;
     options.outside.share = std::make_shared<platform::DesktopShare>(backend, identity);
+    options.outside.appSdk = platform::DesktopAppSdk::ForContent(options.assetsDir, SF_ASSETS_MANIFEST);
+    options.outside.http = std::make_shared<platform::CurlHttpProbe>();
     options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;

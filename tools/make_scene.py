@@ -142,9 +142,17 @@ def navigation():
         canvas("NavCanvas", [node("Fade", [full(), image(color=FADE_COLOR, raycast=True)])], active=False)])
 
 
+def outside_services():
+    """Analytics (the event vocabulary, nothing sent), the app SDK's start-up check and the push
+    settings; no messaging back-end is set up, so it stays off with no application id."""
+    return node("OutsideServices", [{"type": "AnalyticsService"}, {"type": "FirebaseService"},
+                                    {"type": "PushNotification", "appId": "", "enable": False}])
+
+
 def scene(level_names, characters, props):
     return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), shop(), ui(),
-                        navigation(), message_popup(), incentive_popup(), video_offer(), loader()]}
+                        navigation(), message_popup(), incentive_popup(), video_offer(), loader()]
+                       + [outside_services()]}
 
 
 def build(partial=False):

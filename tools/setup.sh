@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
+  zlib1g-dev libcurl4-openssl-dev
   xvfb xauth
 )
 missing=()

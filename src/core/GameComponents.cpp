@@ -18,6 +18,7 @@
 #include "score/UIGameOverScore.h"
 #include "score/UIGamePlayScore.h"
 #include "services/LoaderService.h"
+#include "services/PushNotification.h"
 #include "services/ServiceComponents.h"
 #include "services/ShareAPI.h"
 #include "shop/PurchaseManager.h"
@@ -89,6 +90,8 @@ void ResetAllStatics() {
     StoreManager::instance.Clear();
     PurchaseManager::Instance.Clear();
     LoaderService::Instance.Clear();
+    PushNotification::Instance.Clear();
+    PushNotification::OnNotificationRecieved.Clear();
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
     UICharacterGift::Instance.Clear();
@@ -108,6 +111,7 @@ void ResetAllStatics() {
     CONSTANT::FB_PAGE.clear();
     CONSTANT::RATE_URL.clear();
     CONSTANT::MORE.clear();
+    CONSTANT::PROBE_URL.clear();
 }
 
 }  // namespace game

@@ -1,12 +1,18 @@
 #include "services/ServiceComponents.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "services/AnalyticsService.h"
+#include "services/FirebaseService.h"
 #include "services/LoaderService.h"
+#include "services/PushNotification.h"
 
 namespace game {
 
 void RegisterServiceComponents(platform::ComponentRegistry& registry) {
     registry.Register<LoaderService>("LoaderService");
+    registry.Register<AnalyticsService>("AnalyticsService");
+    registry.Register<FirebaseService>("FirebaseService");
+    registry.Register<PushNotification>("PushNotification");
 }
 
 }  // namespace game

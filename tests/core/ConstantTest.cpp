@@ -22,10 +22,12 @@ TEST(ConstantTest, BuildSettingsComeFromTheBuildsFile) {
         const char* fbPage;
         const char* more;
     };
-    for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m"})", true,
+    for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m",
+                                       "PROBE_URL": "http://probe.example/"})", true,
                                "https://fb.example/p", "m"},
                           Case{"one missing", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r"})", false, "f", ""},
                           Case{"not text", R"({"LEADERBOARD_ID": "L", "FB_PAGE": 5, "RATE_URL": "r", "MORE": "m"})", false, "", "m"},
+                          Case{"no probe", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r", "MORE": "m"})", false, "f", "m"},
                           Case{"broken", "{\"FB_PAGE\": ", false, "", ""},
                           Case{"no file", nullptr, false, "", ""}}) {
         SCOPED_TRACE(c.name);
@@ -43,6 +45,8 @@ TEST(ConstantTest, TheGamesOwnBuildSettingsAreComplete) {
     ASSERT_TRUE(CONSTANT::LoadBuildSettings(std::filesystem::path(SF_ASSETS_DIR) / CONSTANT::BUILD_SETTINGS_FILE));
     EXPECT_EQ(CONSTANT::FB_PAGE.rfind("https://", 0), 0u);
     EXPECT_FALSE(CONSTANT::LEADERBOARD_ID.empty());
+    // The probe reads a plain page: an unencrypted address.
+    EXPECT_EQ(CONSTANT::PROBE_URL.rfind("http://", 0), 0u);
 }
 
 }  // namespace

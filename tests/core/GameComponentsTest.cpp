@@ -19,6 +19,7 @@
 #include "services/LoaderService.h"
 #include "services/ScriptedShare.h"
 #include "services/ShareAPI.h"
+#include "services/PushNotification.h"
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
@@ -112,6 +113,13 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
              game::ShareAPI::ShareScreenshot(engine, "t", "m");
          },
          [] { return !game::ShareAPI::Last().done; }},
+        {"PushNotification", [&scene] { scene.CreateObject("Push").AddComponent<game::PushNotification>(); },
+         [] { return !game::PushNotification::Instance; }},
+        {"notification listeners",
+         [] { game::PushNotification::OnNotificationRecieved.Add([](const auto&, const std::string&) {}); },
+         [] { return game::PushNotification::OnNotificationRecieved.HandlerCount() == 0; }},
+        {"probe address", [] { game::CONSTANT::PROBE_URL = "http://probe.example/"; },
+         [] { return game::CONSTANT::PROBE_URL.empty(); }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();

@@ -34,7 +34,8 @@ protected:
     void WriteContent(const std::string& buildList) {
         Write("assets/scenes/build.json", buildList);
         Write("assets/scenes/start.json", R"({"objects": []})");
-        Write("assets/config/build_settings.json", R"({"LEADERBOARD_ID": "", "FB_PAGE": "", "RATE_URL": "", "MORE": ""})");
+        Write("assets/config/build_settings.json",
+              R"({"LEADERBOARD_ID": "", "FB_PAGE": "", "RATE_URL": "", "MORE": "", "PROBE_URL": ""})");
     }
 
     TempDir dir{"bad-input"};

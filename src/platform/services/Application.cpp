@@ -27,6 +27,8 @@ void Application::SetCurrent(Application* application) { CurrentSlot() = applica
 
 void Application::Quit() { engine_.Quit(); }
 
+OutsideServices& Application::Outside() { return engine_.Outside(); }
+
 bool Application::OpenUrl(const std::string& address) {
     if (opener_) return opener_(address);
     std::string error;

@@ -7,6 +7,7 @@
 namespace platform {
 
 class Engine;
+struct OutsideServices;
 
 enum class RuntimePlatform { Desktop, Android, IPhone };
 
@@ -35,6 +36,9 @@ public:
     // The device's local date and time. Tests may set a clock of their own.
     std::tm LocalTime() const;
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+
+    // The outside SDKs of this engine (the game's static services reach them through Current()).
+    OutsideServices& Outside();
 
     // The services of the running engine, for the game's static services (an engine sets it while
     // it lives). An instance being destroyed clears it if it is the current one.

@@ -1,0 +1,127 @@
+#include "platform/services/DesktopAppSdk.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+
+namespace platform {
+namespace {
+
+class DesktopApp final : public AppHandle {
+public:
+    std::string Name() const override { return "[DEFAULT]"; }
+};
+
+// A manifest path must stay inside the content folder: relative, no "..", nothing odd.
+bool SafeRelative(const std::string& text) {
+    if (text.empty() || text.find('\\') != std::string::npos || text.find('\0') != std::string::npos) return false;
+    const std::filesystem::path path(text);
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+    for (const auto& part : path)
+        if (part == ".." || part == "." || part.empty()) return false;
+    return true;
+}
+
+// The file's CRC-32 (zlib's) and size; false when it cannot be read to the end.
+bool Measure(const std::filesystem::path& file, uint32_t& crc, uint64_t& size) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::array<char, 64 * 1024> buffer{};
+    uLong sum = crc32(0L, Z_NULL, 0);
+    size = 0;
+    while (in) {
+        in.read(buffer.data(), buffer.size());
+        const std::streamsize got = in.gcount();
+        if (got <= 0) break;
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(got));
+        size += static_cast<uint64_t>(got);
+    }
+    if (in.bad()) return false;
+    crc = static_cast<uint32_t>(sum);
+    return true;
+}
+
+DependencyStatus Failed(DependencyStatus::Code code, const std::string& first, int count, const char* what) {
+    std::string detail = first + " " + what;
+    if (count > 1) detail += ", and " + std::to_string(count - 1) + " more";
+    return {code, detail};
+}
+
+}  // namespace
+
+DesktopAppSdk::DesktopAppSdk(std::filesystem::path assetsDir, std::filesystem::path manifest)
+    : assetsDir_(std::move(assetsDir)), manifest_(std::move(manifest)) {}
+
+std::shared_ptr<DesktopAppSdk> DesktopAppSdk::ForContent(const std::filesystem::path& assetsDir,
+                                                         const std::filesystem::path& builtManifest) {
+    std::error_code ec;
+    const auto own = assetsDir / "manifest.json";
+    return std::make_shared<DesktopAppSdk>(assetsDir, std::filesystem::is_regular_file(own, ec) ? own : builtManifest);
+}
+
+DesktopAppSdk::~DesktopAppSdk() { Join(); }
+
+void DesktopAppSdk::CheckAndFixDependencies(Continuation then) {
+    std::lock_guard lock(mutex_);
+    workers_.emplace_back([this, then = std::move(then)] {
+        const DependencyStatus status = Check(assetsDir_, manifest_);
+        if (status.IsAvailable()) {
+            std::lock_guard appLock(mutex_);
+            if (!app_) app_ = std::make_shared<DesktopApp>();
+        }
+        if (then) then(status);
+    });
+}
+
+std::shared_ptr<AppHandle> DesktopAppSdk::DefaultApp() {
+    std::lock_guard lock(mutex_);
+    return app_;
+}
+
+void DesktopAppSdk::Join() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& worker : workers) worker.join();
+}
+
+DependencyStatus DesktopAppSdk::Check(const std::filesystem::path& assetsDir, const std::filesystem::path& manifest) {
+    using Code = DependencyStatus::Code;
+    std::ifstream in(manifest);
+    if (!in) return {Code::UnavailableOther, manifest.filename().string() + " cannot be read"};
+    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    const auto files = data.is_object() ? data.find("files") : data.end();
+    if (files == data.end() || !files->is_object() || files->empty())
+        return {Code::UnavailableOther, manifest.filename().string() + " lists no files"};
+
+    std::string firstMissing, firstChanged;
+    int missing = 0, changed = 0;
+    for (const auto& [name, entry] : files->items()) {
+        const auto size = entry.is_object() ? entry.find("size") : entry.end();
+        const auto crc = entry.is_object() ? entry.find("crc32") : entry.end();
+        if (!SafeRelative(name) || size == entry.end() || !size->is_number_unsigned() || crc == entry.end() ||
+            !crc->is_number_unsigned())
+            return {Code::UnavailableOther, manifest.filename().string() + " has a bad entry \"" + name + "\""};
+        const std::filesystem::path file = assetsDir / name;
+        std::error_code ec;
+        uint32_t gotCrc = 0;
+        uint64_t gotSize = 0;
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            if (missing++ == 0) firstMissing = name;
+        } else if (!Measure(file, gotCrc, gotSize) || gotSize != size->get<uint64_t>() ||
+                   gotCrc != crc->get<uint64_t>()) {
+            if (changed++ == 0) firstChanged = name;
+        }
+    }
+    if (missing > 0) return Failed(Code::UnavailableMissing, firstMissing, missing + changed, "is missing");
+    if (changed > 0) return Failed(Code::UnavailableInvalid, firstChanged, changed, "does not match the manifest");
+    return {Code::Available, ""};
+}
+
+}  // namespace platform
