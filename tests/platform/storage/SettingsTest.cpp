@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 
 namespace {
@@ -34,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using platform::LogCapture;
+using platform::FileRead;
 using platform::Settings;
 
 using testsupport::TempDir;
@@ -542,6 +544,44 @@ TEST_F(SettingsTest, KilledWriterLeavesACompleteFile) {
     Settings settings(dir.Str());
     EXPECT_GE(settings.GetInt("counter"), 1);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// Two writers on one folder (two copies of the game before the folder lock, or a tool beside the
+// game) each rename only their own temporary file, so a reader never sees one cut short.
+TEST_F(SettingsTest, TwoWritersNeverTruncateEachOthersFile) {
+    constexpr int kFlushes = 150;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            platform::Log::SetStdout(false);
+            Settings settings(dir.Str());
+            for (int i = 1; i <= kFlushes; ++i) {
+                settings.SetInt("writer", w);
+                settings.SetString("text", TextFor(i * 2 + w));
+                settings.SetInt("counter", i * 2 + w);
+                if (!settings.Flush()) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+    }
+    int reads = 0, running = 2;
+    int status[2] = {0, 0};
+    while (running > 0) {
+        for (int w = 0; w < 2; ++w)
+            if (writers[w] > 0 && ::waitpid(writers[w], &status[w], WNOHANG) == writers[w]) writers[w] = 0, --running;
+        const FileRead read = platform::ReadRegularFile(File().string());
+        if (read.missing) continue;  // before the first rename
+        ++reads;
+        const json file = json::parse(read.content, nullptr, false);
+        ASSERT_TRUE(file.is_object()) << "read " << reads << " saw " << read.content.size() << " bytes";
+        ASSERT_TRUE(file.contains("counter") && file.contains("text"));
+        ASSERT_EQ(file["text"].get<std::string>(), TextFor(file["counter"].get<int>()));
+    }
+    for (int w = 0; w < 2; ++w) EXPECT_TRUE(WIFEXITED(status[w]) && WEXITSTATUS(status[w]) == 0) << status[w];
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"settings.json"});
 }
 
 }  // namespace
