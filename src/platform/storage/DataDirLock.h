@@ -20,9 +20,9 @@ public:
         InUse,     // another process holds the lock; `message` says so in one line
         Unlocked,  // the lock file could not be made (a read-only folder, say); `message` says why
     };
-    // Takes the lock for `dataDir` (an empty folder name is memory only: nothing to lock).
+    // Takes the lock for `dataDir`. An empty folder name is memory only: nothing to guard, so the
+    // answer is Held without a file.
     Result Acquire(const std::string& dataDir, std::string& message);
-    bool Held() const { return fd_ >= 0; }
 
     static constexpr const char* kFileName = "instance.lock";
 

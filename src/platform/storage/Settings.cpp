@@ -235,7 +235,8 @@ int Settings::GetInt(const std::string& key, int defaultValue) const {
     // A number written as text (a hand edit's "3") is that number where a number is asked for.
     if (auto number = NumberInText(std::get<std::string>(it->second))) {
         if (notedAsText_.insert(key).second)
-            Log::Line("In the settings file " + filePath_ + ", the value of \"" + Printable(key) + "\" is the number " +
+            Log::Line((filePath_.empty() ? std::string("In the stored settings") : "In the settings file " + filePath_) +
+                      ", the value of \"" + Printable(key) + "\" is the number " +
                       std::to_string(*number) + " written as text; it reads as " + std::to_string(*number));
         return *number;
     }
