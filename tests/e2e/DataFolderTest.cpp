@@ -113,4 +113,32 @@ TEST(DataFolderTest, AScreenshotThatCannotBeWrittenFailsTheRunInOneLine) {
     std::filesystem::remove_all(data);
 }
 
+TEST(DataFolderTest, OneHandEditedValueCostsNoProgress) {
+    struct Case {
+        const char* name;
+        const char* edit;     // what stands in the file besides the coins and an owned buddy
+        const char* namedKey;  // the key a log line names
+    };
+    const Case cases[] = {
+        {"the level as a fraction", R"("LEVELS_KEY": 3.0)", "\"LEVELS_KEY\""},
+        {"the level as text", R"("LEVELS_KEY": "3")", "\"LEVELS_KEY\""},
+        {"a boolean beside it", R"("LEVELS_KEY": 3, "sound": true)", "\"sound\""},
+        {"a number beyond 32 bits beside it", R"("LEVELS_KEY": 3, "gems": 8589934592)", "\"gems\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = DataWith("sf_data_edit", std::string(R"({"menu": 0, "VIRTUAL_CURRENCY": 250, "char3": 1, )") + c.edit + "}");
+        const RunResult run = testsupport::PlayScript(data, "wait 1\ndump\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto dumps = testsupport::Dumps(run.output);
+        ASSERT_EQ(dumps.size(), 1u) << run.output;
+        EXPECT_EQ(dumps[0]["level"]["name"], "Level3");
+        EXPECT_EQ(dumps[0]["settings"]["VIRTUAL_CURRENCY"], 250);
+        EXPECT_EQ(dumps[0]["settings"]["char3"], 1);
+        EXPECT_EQ(Count(run.output, std::string("the value of ") + c.namedKey), 1u) << run.output;
+        EXPECT_EQ(Count(run.output, "starting with default settings"), 0u) << run.output;
+        std::filesystem::remove_all(data);
+    }
+}
+
 }  // namespace
