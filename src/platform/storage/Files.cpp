@@ -152,7 +152,6 @@ FileRead ReadRegularFile(const std::string& path) {
     return result;
 }
 
-
 bool WriteFileAtomically(const std::string& path, const std::string& data, std::string& error) {
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
