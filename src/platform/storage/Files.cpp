@@ -106,7 +106,7 @@ std::string KindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "a special file";
+    return "an unusual kind of file";
 }
 
 }  // namespace

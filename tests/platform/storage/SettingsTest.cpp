@@ -399,15 +399,15 @@ TEST_F(SettingsTest, OnlyTextThatIsAWholeIntReadsAsANumber) {
     }
 }
 
-struct SpecialCase {
+struct OddFileCase {
     const char* name;
     void (*make)(const fs::path& at);
     fs::file_type type;
 };
 
-class SpecialFileTest : public SettingsTest, public ::testing::WithParamInterface<SpecialCase> {};
+class OddFileTest : public SettingsTest, public ::testing::WithParamInterface<OddFileCase> {};
 
-TEST_P(SpecialFileTest, IsKeptAsideWithoutWaitingOnIt) {
+TEST_P(OddFileTest, IsKeptAsideWithoutWaitingOnIt) {
     GetParam().make(File());
     LogCapture log;
     {
@@ -429,10 +429,10 @@ TEST_P(SpecialFileTest, IsKeptAsideWithoutWaitingOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, SpecialFileTest,
-    ::testing::Values(SpecialCase{"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, fs::file_type::fifo},
-                      SpecialCase{"Folder", [](const fs::path& at) { fs::create_directory(at); }, fs::file_type::directory},
-                      SpecialCase{"Socket",
+    Kinds, OddFileTest,
+    ::testing::Values(OddFileCase{"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, fs::file_type::fifo},
+                      OddFileCase{"Folder", [](const fs::path& at) { fs::create_directory(at); }, fs::file_type::directory},
+                      OddFileCase{"Socket",
                                   [](const fs::path& at) {
                                       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
                                       ASSERT_GE(fd, 0);
@@ -444,8 +444,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       ::close(fd);
                                   },
                                   fs::file_type::socket},
-                      SpecialCase{"LinkToADevice", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, fs::file_type::symlink}),
-    [](const ::testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
+                      OddFileCase{"LinkToADevice", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, fs::file_type::symlink}),
+    [](const ::testing::TestParamInfo<OddFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, LaterBrokenFileDoesNotReplaceTheFirstKeptCopy) {
     // Both land within the same second as a rule, so the second needs a name of its own.
