@@ -34,6 +34,7 @@
 #include "platform/services/DesktopAppSdk.h"
 #include "smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
+#include "platform/storage/DataDirLock.h"
 #include "platform/time/LaunchClock.h"
 
 namespace {
@@ -223,6 +224,14 @@ int main(int argc, char** argv) {
     options.realClock = !headless;
     options.backend = backend;
 
+    // One copy of the game a data folder: two would overwrite each other's saves. Held to the end.
+    platform::DataDirLock dataLock;
+    if (std::string message; dataLock.Acquire(options.dataDir, message) == platform::DataDirLock::Result::InUse) {
+        std::cerr << message << "\n";
+        return 1;
+    } else if (!message.empty()) {
+        platform::Log::Line(message);
+    }
     platform::Engine engine(options);
     game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
     examples::RegisterSmokeComponents(engine.Registry());
@@ -307,7 +316,11 @@ int main(int argc, char** argv) {
     if (!screenshotFile.empty()) {
         platform::Renderer& renderer = engine.GetRenderer();
         const glm::ivec2 shotSize = window ? window->PixelSize() : size;
-        if (!renderer.SavePng(renderer.BuildFrame(), shotSize, screenshotFile) && exitCode == 0) exitCode = 1;
+        std::string error;
+        if (!renderer.SavePng(renderer.BuildFrame(), shotSize, screenshotFile, error)) {
+            std::cerr << "Could not write the screenshot " << screenshotFile << ": " << error << "\n";
+            if (exitCode == 0) exitCode = 1;
+        }
     }
     return exitCode;
 }

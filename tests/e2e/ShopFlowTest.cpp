@@ -115,18 +115,23 @@ TEST(ShopFlowTest, TheBackKeyClosesTheCoinBoxBeforeItLeavesTheShop) {
 }
 
 TEST(ShopFlowTest, OnlyItemsStoredAsExactlyOneAreOwned) {
-    // The store keeps ints and strings; anything else sets the whole file aside, which its own tests cover.
+    // A one written as text or as 1.0 (hand edits) is still a one; a boolean is dropped from the file
+    // without costing the rest.
     const auto dumps = PlayShop(
         "sf_shop_stored",
-        R"({"char1": "1", "char2": 2147483647, "char3": -2147483648, "char4": 2, "char5": -1, "stick1": "yes", "stick2": 1})",
+        R"({"char1": "1", "char2": 2147483647, "char3": -2147483648, "char4": 2, "char5": -1, "stick1": "yes", "stick2": 1,)"
+        R"( "stick3": 1.0, "char6": true, "char7": "2"})",
         std::string(kOpenShop) + "dump\n");
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0]["shop"]["owned"], (nlohmann::json{"char0", "stick0", "stick2"}));
-    for (const char* id : {"char1", "char2", "char3", "char4", "char5", "stick1"}) {
+    EXPECT_EQ(dumps[0]["shop"]["owned"], (nlohmann::json{"char0", "char1", "stick0", "stick2", "stick3"}));
+    for (const char* id : {"char2", "char3", "char4", "char5", "char6", "char7", "stick1"}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(dumps[0]["shop"]["cards"][id]["locked"], true);
     }
-    EXPECT_EQ(dumps[0]["shop"]["cards"]["stick2"]["locked"], false);
+    for (const char* id : {"char1", "stick2", "stick3"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(dumps[0]["shop"]["cards"][id]["locked"], false);
+    }
 }
 
 TEST(ShopFlowTest, WhatIsBoughtIsStillOwnedAfterARestart) {

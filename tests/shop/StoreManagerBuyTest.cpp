@@ -266,7 +266,8 @@ TEST_F(StoreManagerBuyTest, OnlyAStoredOneIsOwnership) {
         {"missing", false, false, 0, false}, {"one", true, false, 1, true},
         {"zero", true, false, 0, false},     {"two", true, false, 2, false},
         {"minus one", true, false, -1, false}, {"257", true, false, 257, false},
-        {"largest int", true, false, INT_MAX, false}, {"the text 1", true, true, 1, false},
+        {"largest int", true, false, INT_MAX, false}, {"the text 1", true, true, 1, true},
+        {"the text 2", true, true, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,15 +282,19 @@ TEST_F(StoreManagerBuyTest, OnlyAStoredOneIsOwnership) {
     platform::Settings::SetCurrent(&settings);
 }
 
-TEST(StoreManagerSettingsFileTest, AStringOrAHugeNumberInTheFileReadsAsNotOwned) {
+TEST(StoreManagerSettingsFileTest, OnlyAOneInTheFileOwnsHoweverItIsWritten) {
     struct Case {
         const char* name;
         const char* file;
+        bool owned;
     };
     const Case cases[] = {
-        {"string", R"({"char1": "1", "stick0": 1})"},
-        {"past the int range", R"({"char1": 4294967297})"},
-        {"fractional", R"({"char1": 1.0})"},
+        {"one as text", R"({"char1": "1", "stick0": 1})", true},
+        {"one written as a fraction", R"({"char1": 1.0})", true},
+        {"past the int range", R"({"char1": 4294967297})", false},
+        {"a fraction", R"({"char1": 1.5})", false},
+        {"a boolean", R"({"char1": true})", false},
+        {"other text", R"({"char1": "one"})", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,8 +305,8 @@ TEST(StoreManagerSettingsFileTest, AStringOrAHugeNumberInTheFileReadsAsNotOwned)
         platform::Engine::Options options = testsupport::HeadlessOptions();
         options.dataDir = dir.Str();
         platform::Engine engine{options};
-        EXPECT_FALSE(StoreManager::IsPurchased("char1"));
-        EXPECT_EQ(StoreManager::GetBalance("char1"), 0);
+        EXPECT_EQ(StoreManager::IsPurchased("char1"), c.owned);
+        EXPECT_EQ(StoreManager::GetBalance("char1"), c.owned ? 1 : 0);
     }
 }
 

@@ -127,8 +127,9 @@ ScriptStart ParseScreenshot(ScriptArgs& args) {
     const std::string file = args.Rest();
     return Immediately([file](ScriptContext& context, std::string& error) {
         Renderer& renderer = context.GetEngine().GetRenderer();
-        if (renderer.SavePng(renderer.BuildFrame(), context.ScreenshotSize(), file)) return StepResult::Done;
-        error = "could not write the screenshot " + file;
+        std::string why;
+        if (renderer.SavePng(renderer.BuildFrame(), context.ScreenshotSize(), file, why)) return StepResult::Done;
+        error = "could not write the screenshot " + file + ": " + why;
         return StepResult::Failed;
     });
 }

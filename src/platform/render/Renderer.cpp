@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/WorldGraphic.h"
+#include "platform/storage/Files.h"
 #include "platform/system/Backend.h"
 
 namespace platform {
@@ -124,15 +125,18 @@ bool Renderer::Capture(const DrawList& list, glm::ivec2 pixelSize, std::vector<u
 bool Renderer::Capture(glm::ivec2 pixelSize, std::vector<uint8_t>& rgb) { return Capture(BuildFrame(), pixelSize, rgb); }
 
 bool Renderer::SavePng(const DrawList& list, glm::ivec2 pixelSize, const std::string& path) {
-    std::vector<uint8_t> rgb;
     std::string error;
+    if (SavePng(list, pixelSize, path, error)) return true;
+    Log::Line("Could not write " + path + ": " + error);
+    return false;
+}
+
+bool Renderer::SavePng(const DrawList& list, glm::ivec2 pixelSize, const std::string& path, std::string& error) {
+    std::vector<uint8_t> rgb;
+    std::string png;
     Graphics& graphics = engine_.GetBackend().GetGraphics();
-    if (!Rasterize(graphics, textures_, list, engine_.ScreenSize(), impl_->clearColor, pixelSize, rgb, error) ||
-        !graphics.WritePng(path, pixelSize, rgb, error)) {
-        Log::Line("Could not write " + path + ": " + error);
-        return false;
-    }
-    return true;
+    return Rasterize(graphics, textures_, list, engine_.ScreenSize(), impl_->clearColor, pixelSize, rgb, error) &&
+           graphics.EncodePng(pixelSize, rgb, png, error) && WriteFileAtomically(path, png, error);
 }
 
 void Renderer::SetClearColor(const Color& color) { impl_->clearColor = color; }

@@ -44,6 +44,9 @@ public:
     // Rasterizes `list` into a 24-bit RGB picture of `pixelSize` (the reference screen letterboxed
     // into it) and writes it as PNG. Returns false after one log line. Needs no display.
     bool SavePng(const DrawList& list, glm::ivec2 pixelSize, const std::string& path);
+    // The same without the log line: false with `error` saying why (a full disk, a folder that
+    // cannot be written). A failed write leaves no file, and an earlier picture of that name as it was.
+    bool SavePng(const DrawList& list, glm::ivec2 pixelSize, const std::string& path, std::string& error);
     // The same picture in memory: `rgb` receives width * height * 3 bytes, rows top to bottom.
     bool Capture(const DrawList& list, glm::ivec2 pixelSize, std::vector<uint8_t>& rgb);
     // The current frame (BuildFrame) in memory.

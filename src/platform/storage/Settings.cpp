@@ -1,10 +1,10 @@
 #include "platform/storage/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -13,10 +13,12 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 
 namespace platform {
 namespace {
@@ -25,8 +27,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kFileName = "settings.json";
-// The new content is written here first and renamed over the real file once it is on disk.
-constexpr const char* kTempSuffix = ".tmp";
 constexpr const char* kBrokenSuffix = ".broken-";
 // Parser messages can quote the offending bytes; keep the log line short and readable.
 constexpr std::size_t kMaxReasonLength = 160;
@@ -37,29 +37,6 @@ Settings*& CurrentSlot() {
 }
 
 std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-// Closes the descriptor it holds on every path out of the file helpers.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now so the caller sees the error (a delayed write error can surface only here).
-    int Close() {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 std::string Printable(std::string_view text) {
     std::string out;
@@ -74,49 +51,12 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-struct ReadResult {
-    bool missing = false;
-    std::string content;
-    std::string error;  // set when the file exists but could not be read
-};
-
-ReadResult ReadWholeFile(const std::string& path) {
-    ReadResult result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) {
-        // ENOTDIR: the data folder is not a folder; the first write will report that.
-        if (errno == ENOENT || errno == ENOTDIR)
-            result.missing = true;
-        else
-            result.error = "it could not be opened (" + ErrorText(errno) + ")";
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        result.error = "it could not be examined (" + ErrorText(errno) + ")";
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.error = "it is not a regular file";
-        return result;
-    }
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            result.error = "it could not be read (" + ErrorText(errno) + ")";
-            return result;
-        }
-        result.content.append(buffer, static_cast<std::size_t>(n));
-    }
-    return result;
-}
-
-// What a rejected value is, for the log line.
+// What a dropped value is, for the log line.
 std::string Describe(const json& value) {
-    if (value.is_number_float()) return "a fractional number";
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        return std::isfinite(d) && d == std::trunc(d) ? "a whole number outside the int range" : "a fractional number";
+    }
     if (value.is_number_integer()) return "a whole number outside the int range";
     if (value.is_boolean()) return "a boolean";
     if (value.is_null()) return "null";
@@ -140,11 +80,39 @@ std::optional<int> AsInt(const json& value) {
     return std::nullopt;
 }
 
-// Fills `values` from the file's text, or returns why the text is not a store.
-std::optional<std::string> ParseStore(const std::string& text, std::map<std::string, std::variant<int, std::string>>& values) {
+// A whole number written with a fraction (a hand edit's 2.0) is that number.
+std::optional<int> WholeFloat(const json& value) {
+    if (!value.is_number_float()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
+    if (d < static_cast<double>(std::numeric_limits<int>::min()) || d > static_cast<double>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// The number a text holds when it is nothing else: "3", "-12"; not "3 ", "3a" or "".
+std::optional<int> NumberInText(const std::string& text) {
+    int number = 0;
+    const char* last = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc() || next != last) return std::nullopt;
+    return number;
+}
+
+struct ParsedStore {
+    std::optional<std::string> unreadable;  // why the text is not a store at all
+    std::vector<std::string> notes;         // one a key that was dropped or read as another type
+};
+
+// Fills `values` from the file's text. Values of a kind the store does not keep are left out one
+// by one, so a single hand edit cannot cost the player the rest of the file.
+ParsedStore ParseStore(const std::string& text, std::map<std::string, std::variant<int, std::string>>& values) {
+    ParsedStore parsed;
     // The parser stops quietly at a NUL byte, which would hide a tail of zeros or garbage.
-    if (auto nul = text.find('\0'); nul != std::string::npos)
-        return "it is not valid JSON (a NUL byte at offset " + std::to_string(nul) + ")";
+    if (auto nul = text.find('\0'); nul != std::string::npos) {
+        parsed.unreadable = "it is not valid JSON (a NUL byte at offset " + std::to_string(nul) + ")";
+        return parsed;
+    }
     json document;
     try {
         document = json::parse(text);
@@ -153,25 +121,34 @@ std::optional<std::string> ParseStore(const std::string& text, std::map<std::str
         // Drop the library's "[json.exception.parse_error.101] " tag.
         if (auto end = what.find("] "); !what.empty() && what.front() == '[' && end != std::string_view::npos)
             what.remove_prefix(end + 2);
-        return "it is not valid JSON (" + Printable(what) + ")";
+        parsed.unreadable = "it is not valid JSON (" + Printable(what) + ")";
+        return parsed;
     }
-    if (!document.is_object()) return std::string("it is a JSON ") + document.type_name() + ", not an object";
+    if (!document.is_object()) {
+        parsed.unreadable = std::string("it is a JSON ") + document.type_name() + ", not an object";
+        return parsed;
+    }
     for (const auto& [key, value] : document.items()) {
+        const std::string name = "\"" + Printable(key) + "\"";
         if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else if (auto number = AsInt(value)) {
             values[key] = *number;
+        } else if (auto whole = WholeFloat(value)) {
+            values[key] = *whole;
+            parsed.notes.push_back("the value of " + name + " is the whole number " + std::to_string(*whole) +
+                                   " written as a fraction; it reads as " + std::to_string(*whole));
         } else {
-            values.clear();
-            return "the value of \"" + Printable(key) + "\" is " + Describe(value) + ", not an int or a string";
+            parsed.notes.push_back("the value of " + name + " is " + Describe(value) + ", not an int or a string; it was dropped");
         }
     }
-    return std::nullopt;
+    return parsed;
 }
 
-// Moves the unreadable file to a name nobody uses yet, so the player's data is never lost and
-// an earlier kept copy is never replaced. Returns the new path, or "" with `error` set.
-std::string KeepAside(const std::string& path, std::string& error) {
+// Gives the file a second name nobody uses yet, so the player's data is never lost and an earlier
+// kept copy is never replaced; the original name goes unless `leaveOriginal` (then a rewrite
+// replaces it in one step). Returns the new path, or "" with `error` set.
+std::string KeepAside(const std::string& path, bool leaveOriginal, std::string& error) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     char stamp[32] = "unknown-time";
@@ -181,7 +158,7 @@ std::string KeepAside(const std::string& path, std::string& error) {
         std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         // link() refuses an existing name, so two copies can never land on the same one.
         if (::link(path.c_str(), candidate.c_str()) == 0) {
-            ::unlink(path.c_str());
+            if (!leaveOriginal) ::unlink(path.c_str());
             return candidate;
         }
         if (errno == EEXIST) continue;
@@ -194,58 +171,6 @@ std::string KeepAside(const std::string& path, std::string& error) {
     }
     error = "every name for the copy is taken";
     return {};
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Replaces `path` with `data` so that a crash at any moment leaves the old or the new file
-// complete: the data is on disk under the temporary name before the rename makes it visible,
-// and the folder is synced so the rename itself survives a power loss.
-bool WriteAtomically(const std::string& path, const std::string& data, std::string& error) {
-    const std::string temp = path + kTempSuffix;
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.Valid()) {
-        error = "cannot create " + temp + " (" + ErrorText(errno) + ")";
-        return false;
-    }
-    auto fail = [&](const std::string& step) {
-        error = step + " " + temp + " failed (" + ErrorText(errno) + ")";
-        ::unlink(temp.c_str());
-        return false;
-    };
-    if (!WriteAll(fd.Get(), data)) return fail("writing");
-    if (::fsync(fd.Get()) != 0) return fail("syncing");
-    if (fd.Close() != 0) return fail("closing");
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        error = "cannot replace " + path + " (" + ErrorText(err) + ")";
-        ::unlink(temp.c_str());
-        return false;
-    }
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.Valid()) {
-        error = "cannot open the folder " + folder + " to sync it (" + ErrorText(errno) + ")";
-        return false;
-    }
-    // EINVAL: the file system cannot sync folders; nothing more can be done there.
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL) {
-        error = "syncing the folder " + folder + " failed (" + ErrorText(errno) + ")";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -262,24 +187,41 @@ Settings::~Settings() {
 }
 
 void Settings::Load() {
-    // A leftover from a write that was cut short; the real file is intact.
-    ::unlink((filePath_ + kTempSuffix).c_str());
+    // Leftovers from writes that were cut short; the real file is intact.
+    RemoveStaleTemporaries(filePath_);
 
-    ReadResult read = ReadWholeFile(filePath_);
+    FileRead read = ReadRegularFile(filePath_);
     if (read.missing) return;
-    std::optional<std::string> problem;
+    ParsedStore parsed;
     if (!read.error.empty())
-        problem = read.error;
+        parsed.unreadable = read.error;
     else
-        problem = ParseStore(read.content, values_);
-    if (!problem) return;
+        parsed = ParseStore(read.content, values_);
 
-    values_.clear();
+    if (parsed.unreadable) {
+        values_.clear();
+        std::string error;
+        std::string kept = KeepAside(filePath_, false, error);
+        std::string where = kept.empty() ? "it could not be moved aside (" + error + ")" : "it was kept as " + kept;
+        Log::Line("The settings file " + filePath_ + " was unreadable: " + *parsed.unreadable + "; " + where +
+                  "; starting with default settings");
+        return;
+    }
+    if (parsed.notes.empty()) return;
+
+    for (const std::string& note : parsed.notes) Log::Line("In the settings file " + filePath_ + ", " + note);
     std::string error;
-    std::string kept = KeepAside(filePath_, error);
-    std::string where = kept.empty() ? "it could not be moved aside (" + error + ")" : "it was kept as " + kept;
-    Log::Line("The settings file " + filePath_ + " was unreadable: " + *problem + "; " + where +
-              "; starting with default settings");
+    std::string kept = KeepAside(filePath_, true, error);
+    if (kept.empty()) {
+        // Without a copy the original must not be replaced; it is rewritten at the next change only.
+        Log::Line("The settings file " + filePath_ + " could not be kept aside (" + error +
+                  "); the other settings were loaded");
+        return;
+    }
+    Log::Line("The settings file " + filePath_ + " was kept as " + kept + "; the other settings were loaded");
+    // Rewritten now, so the file on disk holds what the game reads; the copy holds the original.
+    dirty_ = true;
+    Flush();
 }
 
 bool Settings::HasKey(const std::string& key) const { return values_.count(key) != 0; }
@@ -290,6 +232,14 @@ int Settings::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (const int* value = std::get_if<int>(&it->second)) return *value;
+    // A number written as text (a hand edit's "3") is that number where a number is asked for.
+    if (auto number = NumberInText(std::get<std::string>(it->second))) {
+        if (notedAsText_.insert(key).second)
+            Log::Line((filePath_.empty() ? std::string("In the stored settings") : "In the settings file " + filePath_) +
+                      ", the value of \"" + Printable(key) + "\" is the number " +
+                      std::to_string(*number) + " written as text; it reads as " + std::to_string(*number));
+        return *number;
+    }
     return defaultValue;
 }
 
@@ -332,7 +282,7 @@ bool Settings::Flush() {
     // Bytes that are not UTF-8 would make the JSON writer throw; they are stored as U+FFFD instead.
     std::string text = ToJson().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!WriteAtomically(filePath_, text, error)) {
+    if (!WriteFileAtomically(filePath_, text, error)) {
         if (error != lastFlushError_) Log::Line("Could not save the settings to " + filePath_ + ": " + error);
         lastFlushError_ = error;
         return false;

@@ -31,8 +31,9 @@ public:
     // `pixelSize` is positive; the caller checks its bounds.
     virtual bool Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
                          glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) = 0;
-    // Writes 24-bit RGB pixels as a PNG file.
-    virtual bool WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& error) = 0;
+    // Encodes 24-bit RGB pixels as the bytes of a PNG file, in memory (writing the file is the
+    // caller's, so every write can be checked in one place).
+    virtual bool EncodePng(glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& png, std::string& error) = 0;
 };
 
 }  // namespace platform

@@ -1,13 +1,18 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -22,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 
 namespace {
@@ -29,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using platform::LogCapture;
+using platform::FileRead;
 using platform::Settings;
 
 using testsupport::TempDir;
@@ -67,17 +74,21 @@ protected:
 TEST_F(SettingsTest, ValuesSurviveReopening) {
     const std::vector<std::pair<std::string, int>> ints = {
         {"zero", 0}, {"negative", -42}, {"min", INT_MIN}, {"max", INT_MAX}};
-    const std::vector<std::pair<std::string, std::string>> strings = {
-        {"empty", ""},
-        {"quoted", "Ada \"the\" player\n\tback\\slash"},
-        {"unicode", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x9c\x93"},
-        {"long", std::string(5000, 'x')},
-        {"digits", "123"},
+    struct Text {
+        std::string key, value;
+        int asInt;  // what GetInt(key, 1) reads
+    };
+    const std::vector<Text> strings = {
+        {"empty", "", 1},
+        {"quoted", "Ada \"the\" player\n\tback\\slash", 1},
+        {"unicode", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x9c\x93", 1},
+        {"long", std::string(5000, 'x'), 1},
+        {"digits", "123", 123},
     };
     {
         Settings settings(dir.Str());
         for (const auto& [key, value] : ints) settings.SetInt(key, value);
-        for (const auto& [key, value] : strings) settings.SetString(key, value);
+        for (const auto& text : strings) settings.SetString(text.key, text.value);
         // No Flush here: going away must write what is pending.
     }
     Settings reopened(dir.Str());
@@ -86,9 +97,9 @@ TEST_F(SettingsTest, ValuesSurviveReopening) {
         EXPECT_EQ(reopened.GetInt(key, 1), value) << key;
         EXPECT_EQ(reopened.GetString(key), "") << key;
     }
-    for (const auto& [key, value] : strings) {
-        EXPECT_EQ(reopened.GetString(key), value) << key;
-        EXPECT_EQ(reopened.GetInt(key, 1), 1) << key;  // "123" stays a string
+    for (const auto& text : strings) {
+        EXPECT_EQ(reopened.GetString(text.key), text.value) << text.key;  // "123" stays a string
+        EXPECT_EQ(reopened.GetInt(text.key, 1), text.asInt) << text.key;
     }
     EXPECT_EQ(reopened.ToJson().size(), ints.size() + strings.size());
 }
@@ -107,6 +118,9 @@ TEST_F(SettingsTest, MissingAndMismatchedKeysReadAsDefaults) {
     EXPECT_EQ(settings.GetString("absent"), "");
     EXPECT_EQ(settings.GetInt("number", 7), 5);
 
+    EXPECT_EQ(settings.GetInt("text"), 5);  // a number written as text is that number
+    EXPECT_EQ(settings.GetString("text"), "5");
+    settings.SetString("text", "five");
     EXPECT_EQ(settings.GetInt("text"), 0);
     EXPECT_EQ(settings.GetInt("text", 7), 7);
     EXPECT_EQ(settings.GetString("number"), "");
@@ -273,16 +287,165 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"EmptyFile", ""},
                       BrokenCase{"Array", "[1, 2, 3]"},
                       BrokenCase{"BareNumber", "12"},
-                      BrokenCase{"FloatValue", R"({"coins": 1.5})"},
-                      BrokenCase{"BoolValue", R"({"coins": 3, "sound": true})"},
-                      BrokenCase{"NullValue", R"({"sound": null})"},
-                      BrokenCase{"NestedObject", R"({"player": {"name": "Ada"}})"},
-                      BrokenCase{"ArrayValue", R"({"levels": [1, 2]})"},
-                      BrokenCase{"AboveIntRange", R"({"coins": 2147483648})"},
-                      BrokenCase{"BelowIntRange", R"({"coins": -2147483649})"},
                       BrokenCase{"Truncated", R"({"coins": 12, "name": "Ad)"},
                       BrokenCase{"NotUtf8InString", "{\"name\": \"\xc3\x28\"}"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// A file that is one JSON object loses only the values the store cannot hold.
+struct MixedCase {
+    const char* name;
+    std::string extra;               // pairs added to a file of good progress
+    std::map<std::string, int> ints;  // keys it adds that read as these ints
+    std::vector<std::string> dropped;
+    const char* why;  // what the log line says of a dropped or converted value
+};
+
+class MixedFileTest : public SettingsTest, public ::testing::WithParamInterface<MixedCase> {};
+
+TEST_P(MixedFileTest, KeepsEveryReadableKeyAndNamesTheOthers) {
+    const MixedCase& c = GetParam();
+    const std::string content =
+        R"({"LEVELS_KEY": 7, "VIRTUAL_CURRENCY": 250, "char3": 1, "selected_player": "char3", )" + c.extra + "}";
+    WriteFile(File(), content);
+    LogCapture log;
+    {
+        Settings settings(dir.Str());
+        EXPECT_EQ(settings.GetInt("LEVELS_KEY"), 7);
+        EXPECT_EQ(settings.GetInt("VIRTUAL_CURRENCY"), 250);
+        EXPECT_EQ(settings.GetInt("char3"), 1);
+        EXPECT_EQ(settings.GetString("selected_player"), "char3");
+        for (const auto& [key, value] : c.ints) EXPECT_EQ(settings.GetInt(key, -99), value) << key;
+        for (const auto& key : c.dropped) EXPECT_FALSE(settings.HasKey(key)) << key;
+        EXPECT_EQ(settings.ToJson().size(), 4 + c.ints.size());
+
+        // The original is kept whole; the cleaned file is already written back.
+        EXPECT_FALSE(settings.Dirty());
+        const auto kept = KeptCopies(dir.Path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadFile(kept[0]), content);
+        EXPECT_EQ(json::parse(ReadFile(File())), settings.ToJson());
+
+        // One line a key that was dropped or read as another type, then one for the copy.
+        const auto& lines = log.Entries();
+        ASSERT_EQ(lines.size(), c.dropped.size() + (c.ints.size()) + 1u);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_TRUE(Mentions(lines[i].text, File().string())) << lines[i].text;
+            EXPECT_TRUE(Mentions(lines[i].text, c.why)) << lines[i].text;
+        }
+        for (const auto& key : c.dropped) {
+            std::size_t naming = 0;
+            for (const auto& line : lines) naming += Mentions(line.text, "\"" + key + "\"") && Mentions(line.text, "dropped");
+            EXPECT_EQ(naming, 1u) << key;
+        }
+        EXPECT_TRUE(Mentions(lines.back().text, kept[0].string())) << lines.back().text;
+    }
+    log.Clear();
+    Settings reopened(dir.Str());
+    EXPECT_EQ(reopened.GetInt("VIRTUAL_CURRENCY"), 250);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(KeptCopies(dir.Path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MixedFileTest,
+    ::testing::Values(MixedCase{"Fraction", R"("coins": 1.5)", {}, {"coins"}, "a fractional number"},
+                      MixedCase{"Bool", R"("sound": true)", {}, {"sound"}, "a boolean"},
+                      MixedCase{"Null", R"("sound": null)", {}, {"sound"}, "null"},
+                      MixedCase{"Object", R"("player": {"name": "Ada"})", {}, {"player"}, "an object"},
+                      MixedCase{"Array", R"("levels": [1, 2])", {}, {"levels"}, "an array"},
+                      MixedCase{"AboveIntRange", R"("coins": 2147483648)", {}, {"coins"}, "outside the int range"},
+                      MixedCase{"BelowIntRange", R"("coins": -2147483649)", {}, {"coins"}, "outside the int range"},
+                      MixedCase{"Beyond64Bits", R"("coins": 18446744073709551616)", {}, {"coins"}, "outside the int range"},
+                      MixedCase{"WholeFractionBeyondInt", R"("coins": 3e9)", {}, {"coins"}, "outside the int range"},
+                      MixedCase{"SeveralBad", R"("a": true, "b": false, "c": true)", {}, {"a", "b", "c"}, "a boolean"},
+                      MixedCase{"WholeFraction", R"("coins": 2.0)", {{"coins", 2}}, {}, "written as a fraction"},
+                      MixedCase{"NegativeWholeFraction", R"("coins": -3.0, "gems": 1e2)", {{"coins", -3}, {"gems", 100}}, {},
+                                "written as a fraction"}),
+    [](const ::testing::TestParamInfo<MixedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ProgressWrittenAsAFractionOrAsTextReadsAsTheNumber) {
+    WriteFile(File(), R"({"LEVELS_KEY": 2.0, "VIRTUAL_CURRENCY": "300", "char1": "1", "menu": 0})");
+    LogCapture log;
+    Settings settings(dir.Str());
+    EXPECT_EQ(settings.GetInt("LEVELS_KEY"), 2);
+    EXPECT_EQ(settings.GetInt("VIRTUAL_CURRENCY"), 300);
+    EXPECT_EQ(settings.GetInt("VIRTUAL_CURRENCY"), 300);
+    EXPECT_EQ(settings.GetInt("char1"), 1);
+    EXPECT_EQ(settings.GetString("VIRTUAL_CURRENCY"), "300");
+    // Each key read through its text is named once, however often it is read.
+    std::size_t currency = 0;
+    for (const auto& line : log.Entries()) currency += Mentions(line.text, "\"VIRTUAL_CURRENCY\"") && Mentions(line.text, "as text");
+    EXPECT_EQ(currency, 1u);
+    // The next win stores a real number over the text.
+    settings.SetInt("LEVELS_KEY", 3);
+    settings.SetInt("VIRTUAL_CURRENCY", 325);
+    ASSERT_TRUE(settings.Flush());
+    const json file = json::parse(ReadFile(File()));
+    EXPECT_EQ(file.at("LEVELS_KEY"), 3);
+    EXPECT_EQ(file.at("VIRTUAL_CURRENCY"), 325);
+    EXPECT_EQ(file.at("char1"), "1");
+}
+
+TEST_F(SettingsTest, OnlyTextThatIsAWholeIntReadsAsANumber) {
+    const std::pair<const char*, int> cases[] = {
+        {"3", 3},          {"-12", -12},     {"0", 0},         {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+        {"2147483648", 7}, {"3 ", 7},        {" 3", 7},        {"+3", 7},               {"3a", 7},
+        {"", 7},           {"0x10", 7},      {"1.0", 7},       {"1e3", 7},              {"-", 7},
+    };
+    Settings settings("");
+    for (const auto& [text, expected] : cases) {
+        settings.SetString("value", text);
+        EXPECT_EQ(settings.GetInt("value", 7), expected) << '"' << text << '"';
+    }
+}
+
+struct OddFileCase {
+    const char* name;
+    void (*make)(const fs::path& at);
+    fs::file_type type;
+};
+
+class OddFileTest : public SettingsTest, public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(OddFileTest, IsKeptAsideWithoutWaitingOnIt) {
+    GetParam().make(File());
+    LogCapture log;
+    {
+        // A FIFO with no writer would hold a blocking open for ever.
+        Settings settings(dir.Str());
+        EXPECT_TRUE(settings.ToJson().empty());
+        const auto kept = KeptCopies(dir.Path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(kept[0]).type(), GetParam().type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(File())));
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_TRUE(Mentions(log.Entries()[0].text, "not a regular file")) << log.Entries()[0].text;
+        EXPECT_TRUE(Mentions(log.Entries()[0].text, kept[0].string())) << log.Entries()[0].text;
+        settings.SetInt("coins", 3);
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    Settings reopened(dir.Str());
+    EXPECT_EQ(reopened.GetInt("coins"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OddFileTest,
+    ::testing::Values(OddFileCase{"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, fs::file_type::fifo},
+                      OddFileCase{"Folder", [](const fs::path& at) { fs::create_directory(at); }, fs::file_type::directory},
+                      OddFileCase{"Socket",
+                                  [](const fs::path& at) {
+                                      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                      ASSERT_GE(fd, 0);
+                                      sockaddr_un address{};
+                                      address.sun_family = AF_UNIX;
+                                      ASSERT_LT(at.string().size(), sizeof address.sun_path);
+                                      std::strcpy(address.sun_path, at.c_str());
+                                      EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                                      ::close(fd);
+                                  },
+                                  fs::file_type::socket},
+                      OddFileCase{"LinkToADevice", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, fs::file_type::symlink}),
+    [](const ::testing::TestParamInfo<OddFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, LaterBrokenFileDoesNotReplaceTheFirstKeptCopy) {
     // Both land within the same second as a rule, so the second needs a name of its own.
@@ -381,6 +544,44 @@ TEST_F(SettingsTest, KilledWriterLeavesACompleteFile) {
     Settings settings(dir.Str());
     EXPECT_GE(settings.GetInt("counter"), 1);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// Two writers on one folder (two copies of the game before the folder lock, or a tool beside the
+// game) each rename only their own temporary file, so a reader never sees one cut short.
+TEST_F(SettingsTest, TwoWritersNeverTruncateEachOthersFile) {
+    constexpr int kFlushes = 150;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            platform::Log::SetStdout(false);
+            Settings settings(dir.Str());
+            for (int i = 1; i <= kFlushes; ++i) {
+                settings.SetInt("writer", w);
+                settings.SetString("text", TextFor(i * 2 + w));
+                settings.SetInt("counter", i * 2 + w);
+                if (!settings.Flush()) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+    }
+    int reads = 0, running = 2;
+    int status[2] = {0, 0};
+    while (running > 0) {
+        for (int w = 0; w < 2; ++w)
+            if (writers[w] > 0 && ::waitpid(writers[w], &status[w], WNOHANG) == writers[w]) writers[w] = 0, --running;
+        const FileRead read = platform::ReadRegularFile(File().string());
+        if (read.missing) continue;  // before the first rename
+        ++reads;
+        const json file = json::parse(read.content, nullptr, false);
+        ASSERT_TRUE(file.is_object()) << "read " << reads << " saw " << read.content.size() << " bytes";
+        ASSERT_TRUE(file.contains("counter") && file.contains("text"));
+        ASSERT_EQ(file["text"].get<std::string>(), TextFor(file["counter"].get<int>()));
+    }
+    for (int w = 0; w < 2; ++w) EXPECT_TRUE(WIFEXITED(status[w]) && WEXITSTATUS(status[w]) == 0) << status[w];
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"settings.json"});
 }
 
 }  // namespace

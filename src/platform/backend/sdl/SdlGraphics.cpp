@@ -33,6 +33,28 @@ SurfacePtr LoadSvg(const std::string& svg, int w, int h) {
     return SdlSurfaces::Normalise(std::move(s));
 }
 
+// A stream that appends what is written to `out` (SDL has no growing memory stream of its own).
+SDL_RWops* GrowingBuffer(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
 }  // namespace
 
 bool SdlGraphics::Load(const std::string& path, Bitmap& out, std::string& error) {
@@ -96,12 +118,15 @@ bool SdlGraphics::Capture(const DrawList& list, TextureCache& textures, glm::vec
     return true;
 }
 
-bool SdlGraphics::WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& error) {
-    // SDL only reads the pixels to write them.
+bool SdlGraphics::EncodePng(glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& png, std::string& error) {
+    png.clear();
+    // SDL only reads the pixels to encode them.
     SurfacePtr picture(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb.data()), size.x, size.y, 24, size.x * 3,
                                                           SDL_PIXELFORMAT_RGB24));
-    if (!picture || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+    std::unique_ptr<SDL_RWops, RwDeleter> sink(picture ? GrowingBuffer(png) : nullptr);
+    if (!sink || IMG_SavePNG_RW(picture.get(), sink.get(), 0) != 0) {
         error = IMG_GetError();
+        png.clear();
         return false;
     }
     return true;
