@@ -16,6 +16,7 @@
 #include "automation/GameCommands.h"
 #include "core/CONSTANT.h"
 #include "core/GameComponents.h"
+#include "services/HouseAdNetwork.h"
 #include "platform/Engine.h"
 #include "platform/FrameDrawer.h"
 #include "platform/automation/EngineCommands.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
     options.identity = identity;
+    options.outside.ads = std::make_shared<game::HouseAdNetwork>();
     options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;

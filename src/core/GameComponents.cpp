@@ -17,6 +17,8 @@
 #include "score/ScoreManager.h"
 #include "score/UIGameOverScore.h"
 #include "score/UIGamePlayScore.h"
+#include "services/AdService.h"
+#include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
 #include "services/ServiceComponents.h"
 #include "shop/PurchaseManager.h"
@@ -88,6 +90,8 @@ void ResetAllStatics() {
     StoreManager::instance.Clear();
     PurchaseManager::Instance.Clear();
     LoaderService::Instance.Clear();
+    AdService::Instance.Clear();
+    HouseInterstitial::Instance.Clear();
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
     UICharacterGift::Instance.Clear();
@@ -106,6 +110,8 @@ void ResetAllStatics() {
     CONSTANT::FB_PAGE.clear();
     CONSTANT::RATE_URL.clear();
     CONSTANT::MORE.clear();
+    CONSTANT::ADS_ANDROID_KEY.clear();
+    CONSTANT::ADS_IOS_KEY.clear();
 }
 
 }  // namespace game

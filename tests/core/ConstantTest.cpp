@@ -22,7 +22,8 @@ TEST(ConstantTest, BuildSettingsComeFromTheBuildsFile) {
         const char* fbPage;
         const char* more;
     };
-    for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m"})", true,
+    for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m",
+                                             "ADS_ANDROID_KEY": "a1", "ADS_IOS_KEY": "b2"})", true,
                                "https://fb.example/p", "m"},
                           Case{"one missing", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r"})", false, "f", ""},
                           Case{"not text", R"({"LEADERBOARD_ID": "L", "FB_PAGE": 5, "RATE_URL": "r", "MORE": "m"})", false, "", "m"},
@@ -43,6 +44,12 @@ TEST(ConstantTest, TheGamesOwnBuildSettingsAreComplete) {
     ASSERT_TRUE(CONSTANT::LoadBuildSettings(std::filesystem::path(SF_ASSETS_DIR) / CONSTANT::BUILD_SETTINGS_FILE));
     EXPECT_EQ(CONSTANT::FB_PAGE.rfind("https://", 0), 0u);
     EXPECT_FALSE(CONSTANT::LEADERBOARD_ID.empty());
+    // The mediation service gives each app a 9-digit hexadecimal key per platform.
+    for (const std::string* key : {&CONSTANT::ADS_ANDROID_KEY, &CONSTANT::ADS_IOS_KEY}) {
+        EXPECT_EQ(key->size(), 9u) << *key;
+        EXPECT_EQ(key->find_first_not_of("0123456789abcdef"), std::string::npos) << *key;
+    }
+    EXPECT_NE(CONSTANT::ADS_ANDROID_KEY, CONSTANT::ADS_IOS_KEY);
 }
 
 }  // namespace
