@@ -19,8 +19,13 @@ platform::Engine::Options WithHouseAds(const std::shared_ptr<HouseAdNetwork>& ad
     return options;
 }
 
+// The SDK is made before the board's engine, which holds it.
+struct HouseAds {
+    std::shared_ptr<HouseAdNetwork> network = std::make_shared<HouseAdNetwork>();
+};
+
 // The small board with the house ads and their card (off, as in the scene).
-class HouseAdTest : public boardtest::BoardTest {
+class HouseAdTest : protected HouseAds, public boardtest::BoardTest {
 protected:
     HouseAdTest() : BoardTest(WithHouseAds(network)) {
         platform::GameObject& ads = scene.CreateObject("Ads");
@@ -39,7 +44,6 @@ protected:
         ASSERT_TRUE(network->IsInterstitialReady());
     }
 
-    std::shared_ptr<HouseAdNetwork> network = std::make_shared<HouseAdNetwork>();
     HouseInterstitial* house = nullptr;
 };
 
