@@ -80,4 +80,24 @@ TEST(AdsTest, TheHouseCardCancelsAHeldPieceAndTheLevelKeepsItsPieces) {
     std::filesystem::remove_all(data);
 }
 
+// On the menu the back key asks before quitting; with the card up it closes the card first, and
+// only the card. The next press is the menu's own again.
+TEST(AdsTest, TheBackKeyClosesTheHouseCardAndNothingElse) {
+    const auto data = DataWith("sf_ads_back_key", R"({"menu": 1})");
+    const auto script = data / "back.txt";
+    std::ofstream(script) << "wait 40.5\ndump\nkey Escape\nframes 2\ndump\nkey Escape\nwait 1\ndump\n";
+    const RunResult run = PlayOn("android", data, script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 3u) << run.output;
+    EXPECT_TRUE(dumps[0]["ads"]["showing"]);
+    EXPECT_EQ(dumps[0]["page"], "Menu");
+    EXPECT_FALSE(dumps[1]["ads"]["showing"]);
+    EXPECT_FALSE(dumps[1]["popup"]["shown"]);
+    EXPECT_EQ(dumps[1]["page"], "Menu");
+    EXPECT_TRUE(dumps[2]["popup"]["shown"]);
+    EXPECT_EQ(dumps[2]["popup"]["details"], "ARE YOU SURE YOU WANT TO EXIT??");
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
