@@ -21,6 +21,7 @@
 #include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
 #include "services/ServiceComponents.h"
+#include "services/ShareAPI.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopComponents.h"
 #include "incentives/UICharacterGift.h"
@@ -105,6 +106,7 @@ void ResetAllStatics() {
     SwipeGesture::OnSwipe.Clear();
     GameBehaviour::ResetRandom();
     FPSHandler::currentFps = 0.0f;
+    ShareAPI::Reset();
 
     CONSTANT::LEADERBOARD_ID.clear();
     CONSTANT::FB_PAGE.clear();

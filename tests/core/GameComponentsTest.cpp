@@ -1,6 +1,7 @@
 #include "core/GameComponents.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "services/AdService.h"
 #include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
+#include "services/ScriptedShare.h"
+#include "services/ShareAPI.h"
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
@@ -110,6 +113,13 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::StickView::Instance; }},
         {"frame rate reading", [] { game::FPSHandler::currentFps = 30.0f; },
          [] { return game::FPSHandler::currentFps == 0.0f; }},
+        {"last share",
+         [&engine] {
+             engine.Outside().share = std::make_shared<testsupport::ScriptedShare>();
+             engine.SetScreenPixels({16, 16});
+             game::ShareAPI::ShareScreenshot(engine, "t", "m");
+         },
+         [] { return !game::ShareAPI::Last().done; }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();
