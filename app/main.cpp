@@ -16,6 +16,7 @@
 #include "automation/GameCommands.h"
 #include "core/CONSTANT.h"
 #include "core/GameComponents.h"
+#include "services/HouseAdNetwork.h"
 #include "platform/Engine.h"
 #include "platform/FrameDrawer.h"
 #include "platform/automation/EngineCommands.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
     options.identity = identity;
+    options.outside.ads = std::make_shared<game::HouseAdNetwork>();
     options.outside.share = std::make_shared<platform::DesktopShare>(backend, identity);
     options.outside.appSdk = platform::DesktopAppSdk::ForContent(options.assetsDir, SF_ASSETS_MANIFEST);
     options.outside.http = std::make_shared<platform::CurlHttpProbe>();

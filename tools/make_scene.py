@@ -16,6 +16,7 @@ import content_files  # noqa: E402
 import make_levels  # noqa: E402
 from make_pages import (GIFT_PAGE, centred, full, image, in_scene, incentive_popup, level_selection, menu,  # noqa: E402
                         message_popup, node, shop_catalogue, video_offer)
+from make_pages import INK, SOFT, WHITE, rect, round_button, text  # noqa: E402
 from make_pages import TOAST, toast  # noqa: E402
 
 SCENE = "assets/scenes/game.json"
@@ -149,10 +150,37 @@ def outside_services():
                                     {"type": "PushNotification", "appId": "", "enable": False}])
 
 
+# The house advertisement: a full-screen card over everything else, inviting the player to a level.
+HOUSE_AD = {"canvasOrder": 50, "level": 3, "heading": "Can you catch the thief?", "title": "Catch The Thief",
+            "shade": "#1B1426F0"}
+
+
+def ads():
+    """The advertisement service with the house card its built-in ads show (off until one shows)."""
+    me = "Ads"
+    card = me + "/AdCanvas"
+    level = HOUSE_AD["level"]
+    return node(me, [{"type": "AdService"}, {"type": "HouseInterstitial", "card": card}], [
+        node("AdCanvas", [{"type": "Canvas", "sortingOrder": HOUSE_AD["canvasOrder"]}], [
+            node("Shade", [full(), image(color=HOUSE_AD["shade"], raycast=True)]),
+            node("Card", [centred((0, 0), (900, 1360)), image("art/ui/panel.svg")], [
+                node("Tag", [rect((0, 1), (0, 1), (50, -40), (90, 56), (0, 1)), image(color="#F2B544FF")], [
+                    node("Label", [full(), text("AD", 36, WHITE)])]),
+                node("Heading", [rect((0, 1), (1, 1), (0, -130), (-120, 200), (0.5, 1)),
+                                 text(HOUSE_AD["heading"], 80, INK, wrap=True)]),
+                node("Picture", [centred((0, 20), (680, 680)), image("art/level%d/finish512.svg" % level, preserve=True)]),
+                node("Title", [rect((0, 0), (1, 0), (0, 250), (-120, 90), (0.5, 0)),
+                               text("Level %d: %s" % (level, HOUSE_AD["title"]), 56, INK)]),
+                node("Invite", [rect((0, 0), (1, 0), (0, 140), (-120, 90), (0.5, 0)),
+                                text("It is waiting for you in Story Frames", 44, SOFT, wrap=True)]),
+                round_button("HouseAdClose", rect((1, 1), (1, 1), (-20, 20), (130, 130)), "Close", me, "close",
+                             "art/ui/button_round_orange.svg")])], active=False)])
+
+
 def scene(level_names, characters, props):
     return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), shop(), ui(),
-                        navigation(), message_popup(), incentive_popup(), video_offer(), loader()]
-                       + [outside_services()]}
+                        navigation(), message_popup(), incentive_popup(), video_offer(), loader(),
+                        outside_services(), ads()]}
 
 
 def build(partial=False):

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "automation/AutomationBridge.h"
+#include "automation/AdsAutomation.h"
 #include "automation/ShareAutomation.h"
 #include "automation/ShopAutomation.h"
 #include "platform/Engine.h"
@@ -82,6 +83,7 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
             bridge->Dump(dump);
             DumpShop(engine, dump);
             DumpOffers(engine, dump);
+            DumpAds(engine, dump);
         }
         DumpShare(engine, dump);
     });

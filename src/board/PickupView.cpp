@@ -60,6 +60,14 @@ void PickupView::OnPointerUp() {
     claimTimeout_ = StartSequence(StopPicked());
 }
 
+void PickupView::OnPointerCancel() {
+    if (!isPicked) return;
+    isPicked = false;
+    GlobalData::arrowOn = false;
+    if (clone) GetEngine().GetScene().Destroy(*clone);
+    clone.Reset();
+}
+
 std::optional<glm::vec2> PickupView::ScreenPosition() const {
     const platform::Engine& engine = GetEngine();
     const platform::Camera* camera = engine.MainCamera();

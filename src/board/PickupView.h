@@ -28,6 +28,8 @@ public:
     void OnUpdate() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
+    // A drag cut short (an advertisement took the screen): the copy goes and nothing is dropped.
+    void OnPointerCancel() override;
     void OnDestroy() override;
 
     // Where the piece is on screen, in reference-screen pixels (for automation scripts); empty

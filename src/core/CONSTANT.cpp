@@ -13,7 +13,8 @@ bool CONSTANT::LoadBuildSettings(const std::filesystem::path& file) {
     const std::pair<const char*, std::string*> entries[] = {
         {"LEADERBOARD_ID", &LEADERBOARD_ID}, {"FB_PAGE", &FB_PAGE}, {"RATE_URL", &RATE_URL}, {"MORE", &MORE},
         {"PROBE_URL", &PROBE_URL},
-    };
+        {"ADS_ANDROID_KEY", &ADS_ANDROID_KEY},
+        {"ADS_IOS_KEY", &ADS_IOS_KEY}};
     for (const auto& entry : entries) entry.second->clear();
     std::ifstream in(file);
     const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();

@@ -22,7 +22,8 @@ public:
 
     static constexpr const char* BEST_SCORE_KEY = "best_score_key";
 
-    // Build settings: the games-service leaderboard, the maker's pages and the connectivity probe, read from the build's
+    // Build settings: the games-service leaderboard, the maker's pages, the connectivity probe and the ad
+    // keys, read from the build's
     // settings file (config/build_settings.json in the game's content) at start-up.
     static inline std::string LEADERBOARD_ID;
     static inline std::string FB_PAGE;
@@ -30,6 +31,9 @@ public:
     static inline std::string MORE;
     // The connectivity probe's page: a plain web address (CNetwork::HasInternet).
     static inline std::string PROBE_URL;
+    // The ad-mediation SDK's application keys, one per phone platform.
+    static inline std::string ADS_ANDROID_KEY;
+    static inline std::string ADS_IOS_KEY;
 
     static constexpr const char* BUILD_SETTINGS_FILE = "config/build_settings.json";
     // Reads the build settings from `file`; a missing or unreadable file, or a missing or

@@ -17,6 +17,8 @@
 #include "score/ScoreManager.h"
 #include "score/UIGameOverScore.h"
 #include "score/UIGamePlayScore.h"
+#include "services/AdService.h"
+#include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
 #include "services/PushNotification.h"
 #include "services/ServiceComponents.h"
@@ -92,6 +94,8 @@ void ResetAllStatics() {
     LoaderService::Instance.Clear();
     PushNotification::Instance.Clear();
     PushNotification::OnNotificationRecieved.Clear();
+    AdService::Instance.Clear();
+    HouseInterstitial::Instance.Clear();
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
     UICharacterGift::Instance.Clear();
@@ -112,6 +116,8 @@ void ResetAllStatics() {
     CONSTANT::RATE_URL.clear();
     CONSTANT::MORE.clear();
     CONSTANT::PROBE_URL.clear();
+    CONSTANT::ADS_ANDROID_KEY.clear();
+    CONSTANT::ADS_IOS_KEY.clear();
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/data/ComponentRegistry.h"
 #include "services/AnalyticsService.h"
 #include "services/FirebaseService.h"
+#include "services/AdService.h"
+#include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
 #include "services/PushNotification.h"
 
@@ -13,6 +15,8 @@ void RegisterServiceComponents(platform::ComponentRegistry& registry) {
     registry.Register<AnalyticsService>("AnalyticsService");
     registry.Register<FirebaseService>("FirebaseService");
     registry.Register<PushNotification>("PushNotification");
+    registry.Register<AdService>("AdService");
+    registry.Register<HouseInterstitial>("HouseInterstitial");
 }
 
 }  // namespace game

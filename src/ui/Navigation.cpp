@@ -20,6 +20,7 @@
 #include "toolkit/Actions.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
+#include "services/HouseInterstitial.h"
 
 namespace game {
 
@@ -33,6 +34,11 @@ void Navigation::OnUpdate() {
 }
 
 void Navigation::Back() {
+    // A house advertisement covers everything: the key closes it, as a phone's back key does.
+    if (HouseInterstitial* ad = HouseInterstitial::Instance.Get(); ad != nullptr && ad->IsShowing()) {
+        ad->Close();
+        return;
+    }
     if (PopUp* popup = PopUp::Instance.Get(); popup != nullptr && popup->IsOpen()) {
         popup->Close(nullptr);
         return;

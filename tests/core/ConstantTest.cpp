@@ -23,7 +23,8 @@ TEST(ConstantTest, BuildSettingsComeFromTheBuildsFile) {
         const char* more;
     };
     for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m",
-                                       "PROBE_URL": "http://probe.example/"})", true,
+                                       "PROBE_URL": "http://probe.example/", "ADS_ANDROID_KEY": "a1",
+                                       "ADS_IOS_KEY": "b2"})", true,
                                "https://fb.example/p", "m"},
                           Case{"one missing", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r"})", false, "f", ""},
                           Case{"not text", R"({"LEADERBOARD_ID": "L", "FB_PAGE": 5, "RATE_URL": "r", "MORE": "m"})", false, "", "m"},
@@ -47,6 +48,12 @@ TEST(ConstantTest, TheGamesOwnBuildSettingsAreComplete) {
     EXPECT_FALSE(CONSTANT::LEADERBOARD_ID.empty());
     // The probe reads a plain page: an unencrypted address.
     EXPECT_EQ(CONSTANT::PROBE_URL.rfind("http://", 0), 0u);
+    // The mediation service gives each app a 9-digit hexadecimal key per platform.
+    for (const std::string* key : {&CONSTANT::ADS_ANDROID_KEY, &CONSTANT::ADS_IOS_KEY}) {
+        EXPECT_EQ(key->size(), 9u) << *key;
+        EXPECT_EQ(key->find_first_not_of("0123456789abcdef"), std::string::npos) << *key;
+    }
+    EXPECT_NE(CONSTANT::ADS_ANDROID_KEY, CONSTANT::ADS_IOS_KEY);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 #include "score/ScoreManager.h"
+#include "services/AdService.h"
+#include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
 #include "services/ScriptedShare.h"
 #include "services/ShareAPI.h"
@@ -100,6 +102,12 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::UICharacterGift::Instance; }},
         {"LoaderService", [&scene] { scene.CreateObject("Loader").AddComponent<game::LoaderService>(); },
          [] { return !game::LoaderService::Instance; }},
+        {"AdService", [&scene] { scene.CreateObject("Ads").AddComponent<game::AdService>(); },
+         [] { return !game::AdService::Instance; }},
+        {"HouseInterstitial", [&scene] { scene.CreateObject("HouseAd").AddComponent<game::HouseInterstitial>(); },
+         [] { return !game::HouseInterstitial::Instance; }},
+        {"ad keys", [] { game::CONSTANT::ADS_ANDROID_KEY = "1a7f3c9e2"; },
+         [] { return game::CONSTANT::ADS_ANDROID_KEY.empty(); }},
         {"DontDestroy", [&scene] { scene.CreateObject("Kept").AddComponent<game::DontDestroy>(); },
          [] { return !game::DontDestroy::Instance; }},
         {"StickView", [&scene] { scene.CreateObject("Stick").AddComponent<game::StickView>(); },

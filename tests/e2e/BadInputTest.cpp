@@ -35,7 +35,8 @@ protected:
         Write("assets/scenes/build.json", buildList);
         Write("assets/scenes/start.json", R"({"objects": []})");
         Write("assets/config/build_settings.json",
-              R"({"LEADERBOARD_ID": "", "FB_PAGE": "", "RATE_URL": "", "MORE": "", "PROBE_URL": ""})");
+              R"({"LEADERBOARD_ID": "", "FB_PAGE": "", "RATE_URL": "", "MORE": "", "PROBE_URL": "",)"
+              R"( "ADS_ANDROID_KEY": "", "ADS_IOS_KEY": ""})");
     }
 
     TempDir dir{"bad-input"};

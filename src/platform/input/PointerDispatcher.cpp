@@ -26,6 +26,12 @@ void TellAll(const Ref<GameObject>& target, void (Component::*hook)()) {
 
 }  // namespace
 
+void PointerDispatcher::Cancel() {
+    const Ref<GameObject> target = pressed_;
+    pressed_.Reset();
+    if (target && target->ActiveInHierarchy()) TellAll(target, &Component::OnPointerCancel);
+}
+
 void PointerDispatcher::Dispatch() {
     const Input& input = engine_.GetInput();
     const bool pressed = input.PointerPressedThisFrame();

@@ -22,6 +22,9 @@ public:
     // When set and true for the press position (screen pixels), the press belongs to the UI.
     void SetUiHitTest(std::function<bool(const glm::vec2& screen)> hitTest) { uiHitTest_ = std::move(hitTest); }
     Ref<GameObject> PressedObject() const { return pressed_; }
+    // Ends the press in progress without a release: the pressed object hears OnPointerCancel, and
+    // the release, when it comes, goes nowhere. For whatever covers the whole screen mid-press.
+    void Cancel();
 
 private:
     Engine& engine_;

@@ -34,6 +34,8 @@ public:
     virtual void OnTriggerEnd(GameObject& /*other*/) {}
     virtual void OnPointerDown() {}
     virtual void OnPointerUp() {}
+    // The press this object heard will get no release: something took the screen over mid-press.
+    virtual void OnPointerCancel() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
     virtual void OnSceneLoaded() {}

@@ -28,6 +28,7 @@ public:
     std::vector<std::string>* log = nullptr;
     void OnPointerDown() override { Note("down"); }
     void OnPointerUp() override { Note("up"); }
+    void OnPointerCancel() override { Note("cancel"); }
 
 private:
     void Note(const char* what) {
@@ -190,6 +191,25 @@ TEST_F(PointerDispatch, PressesMapThroughTheMainCamera) {
     In().InjectPointerDown({540.0f + 100.0f, 960.0f});  // half a unit right of the centre
     engine.RunFrame();
     EXPECT_THAT(log, ElementsAre("1 far down"));
+}
+
+// Something covering the screen mid-press cancels it: the pressed object hears so once, the
+// release goes nowhere, and the next press works as ever. With nothing pressed it does nothing.
+TEST_F(PointerDispatch, ACancelledPressHearsCancelAndNoRelease) {
+    Button("button", {0.0f, 0.0f});
+    engine.GetPointer().Cancel();
+    In().InjectPointerDown(ScreenAt(0.0f, 0.0f));
+    engine.RunFrame();
+    engine.GetPointer().Cancel();
+    engine.GetPointer().Cancel();
+    EXPECT_FALSE(engine.GetPointer().PressedObject());
+    In().InjectPointerUp(ScreenAt(0.0f, 0.0f));
+    engine.RunFrame();
+    In().InjectPointerDown(ScreenAt(0.0f, 0.0f));
+    engine.RunFrame();
+    In().InjectPointerUp(ScreenAt(0.0f, 0.0f));
+    engine.RunFrame();
+    EXPECT_THAT(log, ElementsAre("1 button down", "1 button cancel", "3 button down", "4 button up"));
 }
 
 }  // namespace
