@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
     static inline std::string FB_PAGE;
     static inline std::string RATE_URL;
     static inline std::string MORE;
+    // The games service's seven score achievements, in the order of their milestones
+    // ("ACHIEVEMENT_ID_1" to "ACHIEVEMENT_ID_7" in the file).
+    static constexpr int ACHIEVEMENT_COUNT = 7;
+    static inline std::array<std::string, ACHIEVEMENT_COUNT> ACHIEVEMENT_IDS;
 
     static constexpr const char* BUILD_SETTINGS_FILE = "config/build_settings.json";
     // Reads the build settings from `file`; a missing or unreadable file, or a missing or

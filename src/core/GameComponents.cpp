@@ -17,7 +17,9 @@
 #include "score/ScoreManager.h"
 #include "score/UIGameOverScore.h"
 #include "score/UIGamePlayScore.h"
+#include "services/GamesServiceView.h"
 #include "services/LoaderService.h"
+#include "services/SocialService.h"
 #include "services/ServiceComponents.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopComponents.h"
@@ -88,6 +90,10 @@ void ResetAllStatics() {
     StoreManager::instance.Clear();
     PurchaseManager::Instance.Clear();
     LoaderService::Instance.Clear();
+    SocialService::Instance.Clear();
+    GamesServiceView::Instance.Clear();
+    SocialService::shareScreenshot = nullptr;
+    SocialService::isSigningIn = false;
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
     UICharacterGift::Instance.Clear();
@@ -106,6 +112,7 @@ void ResetAllStatics() {
     CONSTANT::FB_PAGE.clear();
     CONSTANT::RATE_URL.clear();
     CONSTANT::MORE.clear();
+    for (std::string& id : CONSTANT::ACHIEVEMENT_IDS) id.clear();
 }
 
 }  // namespace game

@@ -22,8 +22,10 @@ TEST(ConstantTest, BuildSettingsComeFromTheBuildsFile) {
         const char* fbPage;
         const char* more;
     };
-    for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m"})", true,
-                               "https://fb.example/p", "m"},
+    const std::string all = R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m", )"
+                            R"("ACHIEVEMENT_ID_1": "a1", "ACHIEVEMENT_ID_2": "a2", "ACHIEVEMENT_ID_3": "a3", "ACHIEVEMENT_ID_4": "a4", )"
+                            R"("ACHIEVEMENT_ID_5": "a5", "ACHIEVEMENT_ID_6": "a6", "ACHIEVEMENT_ID_7": "a7"})";
+    for (const Case& c : {Case{"all", all.c_str(), true, "https://fb.example/p", "m"},
                           Case{"one missing", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r"})", false, "f", ""},
                           Case{"not text", R"({"LEADERBOARD_ID": "L", "FB_PAGE": 5, "RATE_URL": "r", "MORE": "m"})", false, "", "m"},
                           Case{"broken", "{\"FB_PAGE\": ", false, "", ""},
@@ -43,6 +45,7 @@ TEST(ConstantTest, TheGamesOwnBuildSettingsAreComplete) {
     ASSERT_TRUE(CONSTANT::LoadBuildSettings(std::filesystem::path(SF_ASSETS_DIR) / CONSTANT::BUILD_SETTINGS_FILE));
     EXPECT_EQ(CONSTANT::FB_PAGE.rfind("https://", 0), 0u);
     EXPECT_FALSE(CONSTANT::LEADERBOARD_ID.empty());
+    for (const std::string& id : CONSTANT::ACHIEVEMENT_IDS) EXPECT_EQ(id.size(), 18u) << id;
 }
 
 }  // namespace
