@@ -24,6 +24,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/data/AssetLibrary.h"
 #include "demo/DemoComponents.h"
+#include "services/DesktopGamesService.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
     options.identity = identity;
     options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
+    options.outside.games = std::make_shared<game::DesktopGamesService>(options.dataDir);
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
     options.backend = backend;

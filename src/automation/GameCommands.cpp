@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "automation/AutomationBridge.h"
+#include "automation/GamesAutomation.h"
 #include "automation/ShopAutomation.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptCommands.h"
@@ -81,6 +82,7 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
             bridge->Dump(dump);
             DumpShop(engine, dump);
             DumpOffers(engine, dump);
+            DumpGamesService(engine, dump);
         }
     });
     commands.AddButtonReveal(RevealShopCard);

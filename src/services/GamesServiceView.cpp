@@ -36,7 +36,8 @@ void GamesServiceView::ShowAchievements(const std::vector<Badge>& badges) {
     for (std::size_t i = 0; i < badgeTexts.size(); ++i) {
         const Badge* badge = i < badges.size() ? &badges[i] : nullptr;
         const bool unlocked = badge != nullptr && badge->unlockedOn.has_value();
-        Say(badgeTexts[i], badge == nullptr ? "" : badge->title + "\n" + (unlocked ? *badge->unlockedOn : "LOCKED"));
+        Say(badgeTexts[i], badge == nullptr ? "" : badge->title);
+        if (i < badgeDates.size()) Say(badgeDates[i], badge == nullptr ? "" : unlocked ? *badge->unlockedOn : "LOCKED");
         if (i < badgeIcons.size() && badgeIcons[i]) badgeIcons[i]->SetColor(unlocked ? kUnlockedTint : kLockedTint);
     }
     Open(View::Achievements);
@@ -62,7 +63,8 @@ void GamesServiceView::Fields(platform::FieldList<GamesServiceView>& f) {
         .Add("rows", &GamesServiceView::rows)
         .Add("empty", &GamesServiceView::empty)
         .Add("badgeIcons", &GamesServiceView::badgeIcons)
-        .Add("badgeTexts", &GamesServiceView::badgeTexts);
+        .Add("badgeTexts", &GamesServiceView::badgeTexts)
+        .Add("badgeDates", &GamesServiceView::badgeDates);
     f.Message("Close", &GamesServiceView::Close);
 }
 

@@ -38,7 +38,8 @@ public:
     std::vector<platform::Ref<platform::Text>> rows;  // best first; the ones past the scores stay empty
     platform::Ref<platform::Text> empty;            // shown while no score was sent
     std::vector<platform::Ref<platform::Image>> badgeIcons;
-    std::vector<platform::Ref<platform::Text>> badgeTexts;
+    std::vector<platform::Ref<platform::Text>> badgeTexts;  // the milestone
+    std::vector<platform::Ref<platform::Text>> badgeDates;  // the unlock date, or "LOCKED"
 
     void OnCreate() override;
     void OnDestroy() override;
