@@ -184,8 +184,12 @@ def menu(path):
 
 def games_service_buttons(root):
     """The settings panel's games-service row: the leaderboard (trophy) and the achievements (medal)."""
-    return [captioned_round("Leaderboard", (-150, -330), "Leaderboard", root, "trophy", "LEADERBOARD", "art/ui/button_round.svg"),
-            captioned_round("Achievements", (150, -330), "Achievements", root, "medal", "ACHIEVEMENTS", "art/ui/button_round.svg")]
+    def group(name, x, icon, caption):
+        # Wider than the other groups, with a smaller caption: the two words are long.
+        return node(name + "Group", [centred((x, -330), (300, 210))], [
+            round_button(name, rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), name, root, icon),
+            node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text(caption, 34, INK)])])
+    return [group("Leaderboard", -150, "trophy", "LEADERBOARD"), group("Achievements", 150, "medal", "ACHIEVEMENTS")]
 
 
 def game_play():
@@ -524,7 +528,7 @@ def games_service_views():
     canvas = me + "/GamesCanvas"
     board = canvas + "/Leaderboard"
     badges = canvas + "/Achievements"
-    close = lambda: round_button("Close", rect((1, 1), (1, 1), (-10, 30), (110, 110)), "Close", me, "close",
+    close = lambda: round_button("Close", rect((1, 1), (1, 1), (-70, -70), (110, 110)), "Close", me, "close",
                                  "art/ui/button_round_orange.svg")
     rows = [node("Row%d" % (i + 1), [rect((0, 1), (1, 1), (0, -330 - 96 * i), (-120, 84), (0.5, 1)),
                                      text("", 52, INK, alignment=3)]) for i in range(LEADERBOARD_ROWS)]
