@@ -15,7 +15,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Settings.h"
 #include "score/ScoreManager.h"
+#include "services/GamesServiceView.h"
 #include "services/LoaderService.h"
+#include "services/SocialService.h"
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
@@ -96,6 +98,15 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::UICharacterGift::Instance; }},
         {"LoaderService", [&scene] { scene.CreateObject("Loader").AddComponent<game::LoaderService>(); },
          [] { return !game::LoaderService::Instance; }},
+        {"SocialService", [&scene] { scene.CreateObject("Social").AddComponent<game::SocialService>().isEnabled = false; },
+         [] { return !game::SocialService::Instance; }},
+        {"GamesServiceView", [&scene] { scene.CreateObject("GamesViews").AddComponent<game::GamesServiceView>(); },
+         [] { return !game::GamesServiceView::Instance; }},
+        {"screenshot share", [] { game::SocialService::shareScreenshot = [](platform::Engine&, const std::string&, const std::string&) {}; },
+         [] { return !game::SocialService::shareScreenshot; }},
+        {"sign-in waiting", [] { game::SocialService::isSigningIn = true; }, [] { return !game::SocialService::isSigningIn; }},
+        {"achievement ids", [] { game::CONSTANT::ACHIEVEMENT_IDS[6] = "CgkIachievement07"; },
+         [] { return game::CONSTANT::ACHIEVEMENT_IDS[6].empty(); }},
         {"DontDestroy", [&scene] { scene.CreateObject("Kept").AddComponent<game::DontDestroy>(); },
          [] { return !game::DontDestroy::Instance; }},
         {"StickView", [&scene] { scene.CreateObject("Stick").AddComponent<game::StickView>(); },
