@@ -29,6 +29,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/Application.h"
+#include "platform/services/DesktopShare.h"
 #include "smoke/SmokeComponents.h"
 #include "platform/storage/DataDir.h"
 #include "platform/time/LaunchClock.h"
@@ -65,6 +66,7 @@ public:
     WindowDrawer(platform::Window& window, std::function<void()> firstPresented)
         : window_(window), firstPresented_(std::move(firstPresented)) {}
     void Draw(platform::Engine& engine) override {
+        engine.SetScreenPixels(window_.PixelSize());  // what a screenshot taken this frame must match
         if (window_.Present(engine.GetRenderer().BuildFrame()) && window_.PresentedFrames() == 1 && firstPresented_)
             firstPresented_();
     }
@@ -151,6 +153,7 @@ int main(int argc, char** argv) {
     platform::Engine::Options options;
     options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
     options.identity = identity;
+    options.outside.share = std::make_shared<platform::DesktopShare>(backend, identity);
     options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.outside.games = std::make_shared<game::DesktopGamesService>(options.dataDir);
     options.frameStep = 1.0 / fps;
@@ -201,6 +204,7 @@ int main(int argc, char** argv) {
     if (!engine.LoadSceneNow(sceneName)) return 1;
 
     const glm::ivec2 pictureSize = window ? window->PixelSize() : size;
+    engine.SetScreenPixels(pictureSize);
     std::optional<platform::ScriptRunner> script;
     if (!scriptFile.empty()) script.emplace(engine, scriptCommands, std::move(commands), scriptFile, pictureSize);
     // A headless run with nothing to stop it would spin for ever.

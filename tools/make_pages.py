@@ -212,7 +212,8 @@ def celebration():
     bursts = [node("Burst%d" % i, [{"type": "ParticleEmitter", "burstCount": 36, "lifetime": 1.0, "speed": 2.6,
                                     "spreadDegrees": 360, "direction": [0, 1], "gravity": 2.5, "startColor": colour,
                                     "size": 0.16, "playOnAwake": False, "loop": False, "seed": 21 + i,
-                                    "sortingOrder": 60, "overUi": True}], active=False)
+                                    "sortingOrder": 60, "overUi": True, "speedSpread": 0.7, "sizeSpread": 0.4,
+                                    "lifetimeSpread": 0.3, "spinDegrees": 360}], active=False)
               for i, colour in enumerate(CELEBRATION_COLOURS)]
     return dict(node("Celebration", [{"type": "CelebrationParticleSystem",
                                       "particleSystems": ["Celebration/Burst%d" % i for i in range(len(bursts))],
@@ -354,7 +355,9 @@ BOX_OPENING = [  # the box's opening: it wobbles, swells and bursts (times in se
 ]
 BURST = {"burstCount": 70, "lifetime": 1.3, "speed": 6.5, "spreadDegrees": 360, "direction": [0, 1], "gravity": 5.0,
          "startColor": "#FFC83D", "size": 0.24, "playOnAwake": False,
-         "loop": False, "seed": 11, "sortingOrder": 60, "overUi": True}
+         "loop": False, "seed": 11, "sortingOrder": 60, "overUi": True,
+         "palette": ["#FFC83D", "#FFE680", "#FF9F1C", "#FFFFFF"], "speedSpread": 0.7, "sizeSpread": 0.5,
+         "lifetimeSpread": 0.4, "spinDegrees": 360}
 
 
 def item_template(item_id, key, caption):
@@ -486,6 +489,16 @@ def message_popup():
                        "Submit", me, "YES", 56),
                 button("ReviveNo", rect((0.5, 0), (0.5, 0), (170, 110), (300, 130)), "art/ui/button_orange.svg",
                        "Cancel", me, "NO", 56)], active=False)])])
+
+
+TOAST = "UI/TopCanvas/Toast"
+
+
+def toast():
+    """The three-second message over any page (where a shared screenshot was saved, or why not), above
+    the game-over page's buttons and below its picture."""
+    return node("Toast", [rect((0.5, 0), (0.5, 0), (0, 525), (1000, 200)), image(color="#1B1426E0", raycast=False)], [
+        node("Text", [rect((0, 0), (1, 1), (0, 0), (-60, -24)), text("", 38, WHITE, wrap=True)])], active=False)
 
 
 def incentive_popup():

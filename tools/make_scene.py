@@ -16,6 +16,7 @@ import content_files  # noqa: E402
 import make_levels  # noqa: E402
 from make_pages import (GIFT_PAGE, centred, full, games_service_views, image, in_scene, incentive_popup,  # noqa: E402
                         level_selection, menu, message_popup, node, shop_catalogue, video_offer)
+from make_pages import TOAST, toast  # noqa: E402
 
 SCENE = "assets/scenes/game.json"
 CAMERA = {"position": [0, 0, -10], "orthographicSize": 9.6}
@@ -26,9 +27,14 @@ ROOT = "GameRoot"
 CONTROLLERS = ("gameController", "uiController", "levelController", "playerController")
 # The scene-wide services the pages and buttons reach through their instances.
 SERVICES = ("AutomationBridge", "ScoreManager", "IncentiveService", "UIMessage")
+SERVICE_FIELDS = {"UIMessage": {"toast": TOAST}}
 CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6.0, "spreadDegrees": 120,
             "direction": [0, -1], "gravity": 3.0, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
-            "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True}
+            "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True,
+            # Confetti, not a ring: pieces of several colours and sizes, thrown at different speeds
+            # from all along the top, turning as they fall.
+            "palette": ["#FFC83D", "#FF6FA3", "#5BC8FF", "#7ED957", "#B48CFF"], "speedSpread": 0.8,
+            "sizeSpread": 0.5, "lifetimeSpread": 0.35, "originSpread": [5.0, 0.3], "spinDegrees": 540}
 # The stick that carries a dragged piece: drawn over the board (7), under the piece it holds (8);
 # the wand's sparkles trail behind it.
 STICK = {"size": 4.0, "heldPieceOrder": 8, "sortingOrder": 7}
@@ -76,7 +82,7 @@ def game_root(level_names, characters, props):
                   {"type": "UIController", "confetti": ROOT + "/Confetti"},
                   {"type": "PlayerController"},
                   {"type": "ImageList", "characters": characters, "objects": props}]
-    components += [{"type": service} for service in SERVICES]
+    components += [dict({"type": service}, **SERVICE_FIELDS.get(service, {})) for service in SERVICES]
     return node(ROOT, components, [
         {"name": "LevelSpawn", "position": [0, 0]},
         {"name": "Confetti", "position": position, "components": [dict({"type": "ParticleEmitter"}, **confetti)]},
@@ -109,7 +115,7 @@ def ui():
     return node("UI", [manager], [
         canvas("Canvas", [menu(in_scene("UI/Canvas/Menu"))]),
         level_selection("UI/LevelCanvas"),
-        canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False)])])
+        canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False), toast()])])
 
 
 def shop():

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-comic-neue fonts-dejavu-core
   libbox2d-dev libglm-dev nlohmann-json3-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev
   xvfb xauth
 )
 missing=()

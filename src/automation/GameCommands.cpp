@@ -4,6 +4,7 @@
 
 #include "automation/AutomationBridge.h"
 #include "automation/GamesAutomation.h"
+#include "automation/ShareAutomation.h"
 #include "automation/ShopAutomation.h"
 #include "platform/Engine.h"
 #include "platform/automation/ScriptCommands.h"
@@ -84,6 +85,7 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
             DumpOffers(engine, dump);
             DumpGamesService(engine, dump);
         }
+        DumpShare(engine, dump);
     });
     commands.AddButtonReveal(RevealShopCard);
 }

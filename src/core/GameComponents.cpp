@@ -21,6 +21,7 @@
 #include "services/LoaderService.h"
 #include "services/SocialService.h"
 #include "services/ServiceComponents.h"
+#include "services/ShareAPI.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopComponents.h"
 #include "incentives/UICharacterGift.h"
@@ -92,7 +93,6 @@ void ResetAllStatics() {
     LoaderService::Instance.Clear();
     SocialService::Instance.Clear();
     GamesServiceView::Instance.Clear();
-    SocialService::shareScreenshot = nullptr;
     SocialService::isSigningIn = false;
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
@@ -107,6 +107,7 @@ void ResetAllStatics() {
     SwipeGesture::OnSwipe.Clear();
     GameBehaviour::ResetRandom();
     FPSHandler::currentFps = 0.0f;
+    ShareAPI::Reset();
 
     CONSTANT::LEADERBOARD_ID.clear();
     CONSTANT::FB_PAGE.clear();

@@ -79,6 +79,12 @@ public:
     glm::vec2 ScreenSize() const { return options_.screenSize; }
     void SetScreenSize(const glm::vec2& size) { options_.screenSize = size; }
     const Options& GetOptions() const { return options_; }
+    // The size in pixels of what the player sees: the window's drawable size, or the screenshot
+    // size of a headless run. The program keeps it current; unset, the reference screen's size.
+    glm::ivec2 ScreenPixels() const {
+        return screenPixels_.x > 0 && screenPixels_.y > 0 ? screenPixels_ : glm::ivec2(glm::round(options_.screenSize));
+    }
+    void SetScreenPixels(glm::ivec2 size) { screenPixels_ = size; }
 
     Scene& GetScene() { return *scene_; }
     Time& GetTime() { return time_; }
@@ -139,6 +145,7 @@ private:
     int sceneLoads_ = 0;
     int targetFrameRate_ = 60;
     uint64_t lastId_ = 0;
+    glm::ivec2 screenPixels_{0, 0};
 };
 
 }  // namespace platform

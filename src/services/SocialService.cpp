@@ -12,6 +12,7 @@
 #include "platform/services/GamesService.h"
 #include "platform/storage/Settings.h"
 #include "score/ScoreManager.h"
+#include "services/ShareAPI.h"
 #include "ui/PopUp.h"
 
 namespace game {
@@ -171,11 +172,7 @@ void SocialService::OnPermission(platform::NativeShare::Permission answer) {
 }
 
 void SocialService::Share(const std::string& title, const std::string& message) {
-    if (!shareScreenshot) {
-        platform::Log::Line("SocialService: no screenshot share is set up; \"" + message + "\" is not shared");
-        return;
-    }
-    shareScreenshot(GetEngine(), title, message);
+    ShareAPI::ShareScreenshot(GetEngine(), title, message);
 }
 
 void SocialService::Fields(platform::FieldList<SocialService>& f) {

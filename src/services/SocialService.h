@@ -33,10 +33,6 @@ public:
     static constexpr const char* NETWORK_PROBLEM = "THERE WAS A PROBLEM CONNECTING TO NETWORK!";
     static constexpr const char* NEED_WRITE_PERMISSION = "TO SHARE SCREENSHOT WE NEED READ AND WRITE PERMISSION!";
 
-    // Takes the screen after the frame is drawn and hands it to the share sheet. The screenshot
-    // bridge sets it; unset, a share is only logged.
-    static inline std::function<void(platform::Engine&, const std::string& title, const std::string& message)> shareScreenshot;
-
     // The scores that unlock the seven achievements, in the order of the build settings' ids.
     static constexpr std::array<int, CONSTANT::ACHIEVEMENT_COUNT> MILESTONES = {5, 50, 75, 100, 200, 500, 1000};
 
@@ -59,7 +55,8 @@ public:
     static void UnlockAchievement(const std::string& id);
     static void LogOut() { SetLoginStatus(false); }
     void Share(bool requestPermission);
-    // The screenshot share with these texts, without any permission step.
+    // The screenshot share with these texts, without any permission step (ShareAPI takes the
+    // frame once it is drawn).
     void Share(const std::string& title, const std::string& message);
 
     // A sign-in is waiting for the games service's answer.

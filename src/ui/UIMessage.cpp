@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -22,6 +23,14 @@ void UIMessage::Show(platform::GameObject& g) {
     isShowing_ = true;
 }
 
+bool UIMessage::ShowText(const std::string& text) {
+    platform::Text* label = toast ? toast->GetComponentInChildren<platform::Text>() : nullptr;
+    if (label == nullptr) return false;
+    label->text = text;
+    Show(*toast);
+    return true;
+}
+
 void UIMessage::OnUpdate() {
     if (!isShowing_) return;
     if (dt_ < 1.0f) {
@@ -34,6 +43,7 @@ void UIMessage::OnUpdate() {
 
 void UIMessage::Fields(platform::FieldList<UIMessage>& f) {
     f.Add("emptyCartWarning", &UIMessage::emptyCartWarning);
+    f.Add("toast", &UIMessage::toast);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/data/FieldsFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -13,8 +15,12 @@ public:
     static inline platform::InstanceSlot<UIMessage> Instance;
 
     platform::Ref<platform::GameObject> emptyCartWarning;
+    // A panel with a text in it, for messages made up while playing ("Saved to ...").
+    platform::Ref<platform::GameObject> toast;
 
     void Show(platform::GameObject& g);
+    // Puts `text` in the toast's text and shows it; false when the scene has no toast with a text.
+    bool ShowText(const std::string& text);
     bool IsShowing() const { return isShowing_; }
 
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "core/GameComponents.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "services/GamesServiceView.h"
 #include "services/LoaderService.h"
 #include "services/SocialService.h"
+#include "services/ScriptedShare.h"
+#include "services/ShareAPI.h"
 #include "shop/ItemInfo.h"
 #include "shop/PurchaseManager.h"
 #include "shop/StoreManager.h"
@@ -102,8 +105,6 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::SocialService::Instance; }},
         {"GamesServiceView", [&scene] { scene.CreateObject("GamesViews").AddComponent<game::GamesServiceView>(); },
          [] { return !game::GamesServiceView::Instance; }},
-        {"screenshot share", [] { game::SocialService::shareScreenshot = [](platform::Engine&, const std::string&, const std::string&) {}; },
-         [] { return !game::SocialService::shareScreenshot; }},
         {"sign-in waiting", [] { game::SocialService::isSigningIn = true; }, [] { return !game::SocialService::isSigningIn; }},
         {"achievement ids", [] { game::CONSTANT::ACHIEVEMENT_IDS[6] = "CgkIachievement07"; },
          [] { return game::CONSTANT::ACHIEVEMENT_IDS[6].empty(); }},
@@ -113,6 +114,13 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::StickView::Instance; }},
         {"frame rate reading", [] { game::FPSHandler::currentFps = 30.0f; },
          [] { return game::FPSHandler::currentFps == 0.0f; }},
+        {"last share",
+         [&engine] {
+             engine.Outside().share = std::make_shared<testsupport::ScriptedShare>();
+             engine.SetScreenPixels({16, 16});
+             game::ShareAPI::ShareScreenshot(engine, "t", "m");
+         },
+         [] { return !game::ShareAPI::Last().done; }},
     };
     game::ResetAllStatics();
     for (const Static& s : statics) s.dirty();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "LocalTime.h"
 #include "incentives/IncentiveComponents.h"
 #include "incentives/IncentiveService.h"
 #include "platform/EngineFixture.h"
@@ -21,18 +22,7 @@ using game::IncentiveService;
 constexpr std::time_t kMinute = 60;
 constexpr std::time_t kHour = 60 * kMinute;
 
-// The moment a local date and time names, in whatever zone the tests run in.
-std::time_t Local(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+constexpr auto Local = &testsupport::LocalMoment;
 
 class IncentiveServiceTest : public ::testing::Test {
 protected:

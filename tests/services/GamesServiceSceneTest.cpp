@@ -20,7 +20,7 @@
 #include "score/ScoreManager.h"
 #include "services/DesktopGamesService.h"
 #include "services/GamesServiceView.h"
-#include "services/ServiceDoubles.h"
+#include "services/ScriptedGamesService.h"
 #include "services/SocialService.h"
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"

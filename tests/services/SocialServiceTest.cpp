@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Settings.h"
 #include "score/ScoreManager.h"
-#include "services/ServiceDoubles.h"
+#include "services/ScriptedGamesService.h"
+#include "services/ScriptedShare.h"
 #include "services/SocialService.h"
 #include "ui/PopUpFixture.h"
 #include "ui/UIButton.h"
@@ -30,9 +32,7 @@ protected:
         for (int i = 0; i < CONSTANT::ACHIEVEMENT_COUNT; ++i) CONSTANT::ACHIEVEMENT_IDS[i] = "achievement" + std::to_string(i + 1);
         engine.Outside().games = games;
         engine.Outside().share = share;
-        SocialService::shareScreenshot = [this](platform::Engine&, const std::string& title, const std::string& message) {
-            screenshots.push_back(title + "|" + message);
-        };
+        share->permitted = false;
         buttons = &engine.GetScene().CreateObject("Buttons").AddComponent<game::UIButton>();
     }
 
@@ -47,12 +47,27 @@ protected:
         engine.RunFrame();
         return service;
     }
+    // Answers the oldest permission request waiting.
+    void Answer(Permission answer) {
+        ASSERT_FALSE(share->pendingRequests.empty());
+        auto request = share->pendingRequests.front();
+        share->pendingRequests.erase(share->pendingRequests.begin());
+        if (answer == Permission::Granted) share->permitted = true;
+        request(answer);
+    }
+    // The shares handed to the sheet once the frame is drawn, as "title|message", since the last call.
+    std::vector<std::string> Shared() {
+        engine.RunFrame();
+        std::vector<std::string> shared;
+        for (const auto& call : share->calls) shared.push_back(call.title + "|" + call.message);
+        share->calls.clear();
+        return shared;
+    }
     int Stored() { return engine.GetSettings().GetInt(SocialService::IS_LOGGED_IN, -1); }
     std::string PopUpText() const { return popup->details->text; }
 
     std::shared_ptr<testsupport::ScriptedGamesService> games = std::make_shared<testsupport::ScriptedGamesService>();
     std::shared_ptr<testsupport::ScriptedShare> share = std::make_shared<testsupport::ScriptedShare>();
-    std::vector<std::string> screenshots;
     game::UIButton* buttons = nullptr;
     platform::GameObject* serviceObject = nullptr;
 };
@@ -210,7 +225,7 @@ TEST_F(SocialServiceTest, WithoutAServiceOrSdkNothingIsSentAndTheLogSaysSo) {
     SocialService::ShowLeaderBoard();
     service.Share(true);
     EXPECT_TRUE(games->calls.empty());
-    EXPECT_TRUE(screenshots.empty());
+    EXPECT_TRUE(Shared().empty());
     EXPECT_TRUE(log.Contains("SocialService: no service is registered; nobody can sign in"));
     EXPECT_TRUE(log.Contains("SocialService: there is no games service; the leaderboard cannot open"));
     EXPECT_TRUE(log.Contains("SocialService: there is no share sheet; nothing is shared"));
@@ -220,29 +235,28 @@ TEST_F(SocialServiceTest, ShareAsksForThePermissionAndEndsInAShare) {
     struct Case {
         const char* name;
         bool permitted;
-        std::vector<Permission> answers;
+        std::optional<Permission> answer;  // nullopt: asked, no answer yet
         int requests;
         bool popUp;  // the permission popup is up afterwards
         int shares;
     };
     const std::vector<Case> cases = {
-        {"granted before", true, {}, 0, false, 1},
-        {"granted when asked", false, {Permission::Granted}, 1, false, 1},
-        {"denied forever", false, {Permission::DeniedForever}, 1, false, 1},
-        {"denied once", false, {Permission::Denied}, 1, true, 0},
-        {"no answer yet", false, {}, 1, false, 0},
+        {"granted before", true, std::nullopt, 0, false, 1},
+        {"granted when asked", false, Permission::Granted, 1, false, 1},
+        {"denied forever", false, Permission::DeniedForever, 1, false, 1},
+        {"denied once", false, Permission::Denied, 1, true, 0},
+        {"no answer yet", false, std::nullopt, 1, false, 0},
     };
     SocialService& service = StartService();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        screenshots.clear();
         share->permitted = c.permitted;
-        share->answers = c.answers;
-        share->requests = 0;
+        share->pendingRequests.clear();
         buttons->Share();
-        EXPECT_EQ(share->requests, c.requests);
+        EXPECT_EQ(static_cast<int>(share->pendingRequests.size()), c.requests);
+        if (c.answer) Answer(*c.answer);
         EXPECT_EQ(CanvasOn(), c.popUp);
-        EXPECT_EQ(screenshots, std::vector<std::string>(static_cast<std::size_t>(c.shares), kShared));
+        EXPECT_EQ(Shared(), std::vector<std::string>(static_cast<std::size_t>(c.shares), kShared));
         if (c.popUp) {
             EXPECT_EQ(PopUpText(), "TO SHARE SCREENSHOT WE NEED READ AND WRITE PERMISSION!");
             EXPECT_EQ(popup->submitTextValue->text, "ACCEPT");
@@ -250,50 +264,43 @@ TEST_F(SocialServiceTest, ShareAsksForThePermissionAndEndsInAShare) {
             engine.RunFrames(30);
             popup->Cancel();
             engine.RunFrames(30);
+            share->calls.clear();
         }
     }
     // Without asking: shared at once whatever the permission.
-    screenshots.clear();
     share->permitted = false;
-    share->requests = 0;
+    share->pendingRequests.clear();
     service.Share(false);
-    EXPECT_EQ(share->requests, 0);
-    EXPECT_EQ(screenshots, std::vector<std::string>{kShared});
+    EXPECT_TRUE(share->pendingRequests.empty());
+    EXPECT_EQ(Shared(), std::vector<std::string>{kShared});
 }
 
 TEST_F(SocialServiceTest, ThePermissionPopUpAsksAgainOnAcceptAndSharesWithoutOnShareAnyway) {
     SocialService& service = StartService();
-    share->answers = {Permission::Denied, Permission::Denied};
     service.Share(true);
+    Answer(Permission::Denied);
     engine.RunFrames(30);
-    popup->Submit();  // ACCEPT: asked again, denied again, the popup comes back
+    popup->Submit();  // ACCEPT: asked again
     engine.RunFrames(30);
-    EXPECT_EQ(share->requests, 2);
-    EXPECT_TRUE(screenshots.empty());
+    ASSERT_EQ(share->pendingRequests.size(), 1u);
+    Answer(Permission::Denied);  // denied again: the popup comes back
+    EXPECT_TRUE(Shared().empty());
     EXPECT_TRUE(CanvasOn());
+    engine.RunFrames(30);
     popup->Cancel();  // SHARE ANYWAY
     engine.RunFrames(30);
-    EXPECT_EQ(share->requests, 2);
-    EXPECT_EQ(screenshots, std::vector<std::string>{kShared});
+    EXPECT_TRUE(share->pendingRequests.empty());
+    EXPECT_EQ(Shared(), std::vector<std::string>{kShared});
     EXPECT_FALSE(CanvasOn());
 }
 
 TEST_F(SocialServiceTest, APermissionAnswerAfterTheServiceIsGoneDoesNothing) {
-    std::function<void(Permission)> late;
-    struct Holding final : platform::NativeShare {
-        std::function<void(Permission)>* keep;
-        explicit Holding(std::function<void(Permission)>* k) : keep(k) {}
-        bool HasStoragePermission() override { return false; }
-        void RequestStoragePermission(std::function<void(Permission)> answer) override { *keep = std::move(answer); }
-        bool ShareImage(const std::string&, const std::string&, const std::string&, std::string&, std::string&) override { return false; }
-    };
-    engine.Outside().share = std::make_shared<Holding>(&late);
     StartService().Share(true);
-    ASSERT_TRUE(late);
+    ASSERT_EQ(share->pendingRequests.size(), 1u);
     engine.GetScene().DestroyImmediate(*serviceObject);
     serviceObject = nullptr;
-    late(Permission::Granted);
-    EXPECT_TRUE(screenshots.empty());
+    Answer(Permission::Granted);
+    EXPECT_TRUE(Shared().empty());
 }
 
 }  // namespace

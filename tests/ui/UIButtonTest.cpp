@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "LocalTime.h"
 #include "core/CONSTANT.h"
 #include "core/Controller.h"
 #include "core/GlobalData.h"
@@ -70,17 +71,7 @@ TEST_F(UIButtonTest, HintShowsTheArrowsForOneSecondFromTheFirstPress) {
 }
 
 TEST_F(UIButtonTest, CoinsArePaidAndTheGiftIsStamped) {
-    engine.GetApplication().SetClock([] {
-        std::tm t{};
-        t.tm_year = 2024 - 1900;
-        t.tm_mon = 2;
-        t.tm_mday = 5;
-        t.tm_hour = 7;
-        t.tm_min = 8;
-        t.tm_sec = 9;
-        t.tm_isdst = -1;
-        return std::mktime(&t);
-    });
+    engine.GetApplication().SetClock([] { return testsupport::LocalMoment(2024, 3, 5, 7, 8, 9); });
     engine.GetSettings().SetInt("VIRTUAL_CURRENCY", 30);
     Send("GiveCoin");
     EXPECT_EQ(Stored("VIRTUAL_CURRENCY"), 80);

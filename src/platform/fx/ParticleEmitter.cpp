@@ -60,12 +60,44 @@ void ParticleEmitter::Burst() {
     }
     const double spread = std::max(0.0f, spreadDegrees) * std::numbers::pi / 180.0;
     const uint64_t frame = Frame();
+    // Only what is asked for draws from the generator, so a plain emitter keeps its sequence.
+    auto share = [this](float spreadShare) {
+        const float cut = std::clamp(spreadShare, 0.0f, 1.0f);
+        return cut > 0.0f ? 1.0f - cut * static_cast<float>(Random01()) : 1.0f;
+    };
     for (int i = 0; i < count; ++i) {
         const double u = Random01();
         const double angle = allRound ? u * 2.0 * std::numbers::pi : aim + (u - 0.5) * spread;
-        const glm::vec2 velocity(static_cast<float>(std::cos(angle) * speed), static_cast<float>(std::sin(angle) * speed));
-        particles_.push_back({origin, velocity, startColor, 0.0, frame});
+        const float particleSpeed = speed * share(speedSpread);
+        const glm::vec2 velocity(static_cast<float>(std::cos(angle) * particleSpeed),
+                                 static_cast<float>(std::sin(angle) * particleSpeed));
+        Particle p{origin, velocity, startColor, 0.0, frame, size * share(sizeSpread), lifetime * share(lifetimeSpread),
+                   0.0f, 0.0f};
+        if (!palette.empty()) {
+            const auto pick = static_cast<size_t>(Random01() * static_cast<double>(palette.size()));
+            p.color = palette[std::min(pick, palette.size() - 1)];
+        }
+        if (originSpread != glm::vec2(0.0f)) {
+            p.origin.x += originSpread.x * static_cast<float>(2.0 * Random01() - 1.0);
+            p.origin.y += originSpread.y * static_cast<float>(2.0 * Random01() - 1.0);
+        }
+        if (spinDegrees > 0.0f) {
+            p.angle = static_cast<float>(Random01() * 360.0);
+            p.spin = spinDegrees * static_cast<float>(2.0 * Random01() - 1.0);
+        }
+        particles_.push_back(p);
     }
+}
+
+std::vector<ParticleEmitter::Look> ParticleEmitter::Particles() const {
+    std::vector<Look> looks;
+    looks.reserve(particles_.size());
+    for (const Particle& p : particles_) {
+        const float t = static_cast<float>(p.age);
+        looks.push_back({p.origin + p.velocity * t + glm::vec2(0.0f, -0.5f * gravity * t * t), p.size, p.color,
+                         p.angle + p.spin * t, p.life});
+    }
+    return looks;
 }
 
 void ParticleEmitter::Play() {
@@ -106,8 +138,7 @@ void ParticleEmitter::OnUpdate() {
     const double delta = GetEngine().GetTime().DeltaTime();
     for (Particle& p : particles_)
         if (p.bornFrame != frame) p.age += delta;
-    const double life = lifetime;
-    std::erase_if(particles_, [&](const Particle& p) { return p.age + Time::kEpsilon >= life; });
+    std::erase_if(particles_, [](const Particle& p) { return p.age + Time::kEpsilon >= p.life; });
 
     if (!playing_ || !loop || !(interval > 0.0f) || playFrame_ == frame) return;
     sinceBurst_ += delta;
@@ -119,22 +150,26 @@ void ParticleEmitter::OnUpdate() {
 
 void ParticleEmitter::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    const float pixels = size * context.pixelsPerUnit;
+    // One picture at the largest size asked; smaller particles are drawn from it.
+    const float largest = size * context.pixelsPerUnit;
     TextureId texture = 0;
     if (!sprite.empty()) {
-        const int side = std::max(1, static_cast<int>(std::lround(pixels)));
+        const int side = std::max(1, static_cast<int>(std::lround(largest)));
         texture = context.textures.Picture(sprite.path, {side, side});
     }
-    const double fadeFrom = lifetime * (1.0 - kFadeShare);
     for (const Particle& p : particles_) {
         const float t = static_cast<float>(p.age);
         const glm::vec2 at = p.origin + p.velocity * t + glm::vec2(0.0f, -0.5f * gravity * t * t);
+        const float pixels = p.size * context.pixelsPerUnit;
         DrawItem item;
         item.texture = texture;
         item.center = context.WorldToScreen(at);
         item.size = {pixels, pixels};
         item.color = p.color;
-        if (p.age > fadeFrom) item.color.a *= static_cast<float>(std::clamp((lifetime - p.age) / (lifetime * kFadeShare), 0.0, 1.0));
+        // World angles turn counter-clockwise, the screen's clockwise.
+        item.angle = -(p.angle + p.spin * t);
+        const double fadeFrom = p.life * (1.0 - kFadeShare);
+        if (p.age > fadeFrom) item.color.a *= static_cast<float>(std::clamp((p.life - p.age) / (p.life * kFadeShare), 0.0, 1.0));
         context.list.Add(item);
     }
 }
@@ -154,7 +189,13 @@ void ParticleEmitter::Fields(FieldList<ParticleEmitter>& f) {
         .Add("interval", &ParticleEmitter::interval)
         .Add("seed", &ParticleEmitter::seed)
         .Add("sortingOrder", &ParticleEmitter::sortingOrder)
-        .Add("overUi", &ParticleEmitter::overUi);
+        .Add("overUi", &ParticleEmitter::overUi)
+        .Add("speedSpread", &ParticleEmitter::speedSpread)
+        .Add("sizeSpread", &ParticleEmitter::sizeSpread)
+        .Add("lifetimeSpread", &ParticleEmitter::lifetimeSpread)
+        .Add("palette", &ParticleEmitter::palette)
+        .Add("originSpread", &ParticleEmitter::originSpread)
+        .Add("spinDegrees", &ParticleEmitter::spinDegrees);
 }
 
 }  // namespace platform

@@ -19,6 +19,12 @@ namespace platform {
 // fades out over the last 30% of its `lifetime`. Randomness comes from `seed` alone, so a run
 // is the same every time.
 //
+// Each particle may also differ from the others: the spreads (0..1) take up to that share off its
+// speed, size and lifetime; it takes its colour from `palette` when there is one; it is born
+// anywhere in a box of half-size `originSpread` around the emitter; and with `spinDegrees` it starts
+// at a random angle and turns at up to that many degrees a second either way. With the defaults
+// every particle is alike.
+//
 // Timing: particles born during frame F (or between frames F and F+1) age from frame F+1 on,
 // by each frame's delta, and die in the frame their age reaches the lifetime.
 class ParticleEmitter final : public WorldGraphic {
@@ -38,6 +44,12 @@ public:
     bool loop = false;            // another burst every `interval` seconds until Stop
     float interval = 1.0f;
     int seed = 0;
+    float speedSpread = 0.0f;
+    float sizeSpread = 0.0f;
+    float lifetimeSpread = 0.0f;
+    std::vector<Color> palette;
+    glm::vec2 originSpread{0.0f, 0.0f};
+    float spinDegrees = 0.0f;
 
     // A burst now, and (when looping) the start of the repeats.
     void Play();
@@ -66,7 +78,24 @@ private:
         Color color;
         double age;
         uint64_t bornFrame;
+        float size;
+        double life;
+        float angle;  // degrees at birth
+        float spin;   // degrees a second
     };
+
+public:
+    // What a particle is now, for tests and tools: where, how big, its colour and angle.
+    struct Look {
+        glm::vec2 position;
+        float size;
+        Color color;
+        float angle;
+        double life;
+    };
+    std::vector<Look> Particles() const;
+
+private:
     enum Warning : unsigned { kBadLifetime = 1, kBigBurst = 2, kBadInterval = 4, kNoDirection = 8 };
 
     void Burst();

@@ -348,3 +348,121 @@ TEST_F(ParticleTest, EmittersLoadFromData) {
 }
 
 }  // namespace
+
+namespace {
+
+// A seeded burst of many particles, just born: each particle's speed is its distance from the
+// origin after one second with no gravity.
+TEST_F(ParticleTest, EachParticleDiffersWithinItsSpreadsAndPlainEmittersStayAlike) {
+    struct Range {
+        float low = 1e9f, high = -1e9f;
+        void Add(float v) { low = std::min(low, v), high = std::max(high, v); }
+    };
+    const Color gold{1.0f, 0.8f, 0.2f, 1.0f}, pink{1.0f, 0.4f, 0.6f, 1.0f}, blue{0.3f, 0.7f, 1.0f, 1.0f};
+    struct Case {
+        const char* name;
+        float speedSpread, sizeSpread, lifetimeSpread;
+        std::vector<Color> palette;
+        glm::vec2 origin;
+        float spin;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 0, {}, {0, 0}, 0},
+        {"speeds", 0.5f, 0, 0, {}, {0, 0}, 0},
+        {"sizes", 0, 0.75f, 0, {}, {0, 0}, 0},
+        {"lifetimes", 0, 0, 0.4f, {}, {0, 0}, 0},
+        {"colours", 0, 0, 0, {gold, pink, blue}, {0, 0}, 0},
+        {"origins", 0, 0, 0, {}, {2, 0.5f}, 0},
+        {"spin", 0, 0, 0, {}, {0, 0}, 180},
+        {"everything", 0.5f, 0.75f, 0.4f, {gold, pink}, {2, 0.5f}, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh{Engine::Options{}};
+        platform::GameObject& object = fresh.GetScene().CreateObject("confetti");
+        ParticleEmitter& e = object.AddComponent<ParticleEmitter>();
+        e.playOnAwake = false;
+        e.burstCount = 600;
+        e.seed = 5;
+        e.speed = 4.0f;
+        e.size = 0.2f;
+        e.lifetime = 2.0f;
+        e.startColor = Color{1, 1, 1, 1};
+        e.speedSpread = c.speedSpread;
+        e.sizeSpread = c.sizeSpread;
+        e.lifetimeSpread = c.lifetimeSpread;
+        e.palette = c.palette;
+        e.originSpread = c.origin;
+        e.spinDegrees = c.spin;
+        e.Play();
+        const std::vector<ParticleEmitter::Look> born = e.Particles();
+        ASSERT_EQ(born.size(), 600u);
+        Range x, y, size, life, angle;
+        std::set<std::vector<float>> colours;
+        for (const auto& p : born) {
+            x.Add(p.position.x), y.Add(p.position.y), size.Add(p.size), life.Add(static_cast<float>(p.life));
+            angle.Add(p.angle);
+            colours.insert({p.color.r, p.color.g, p.color.b});
+        }
+        // Born where the box allows, and over most of it.
+        EXPECT_GE(x.low, -c.origin.x - 1e-5f);
+        EXPECT_LE(x.high, c.origin.x + 1e-5f);
+        EXPECT_GE(x.high - x.low, 1.8f * c.origin.x);
+        EXPECT_GE(y.high - y.low, 1.8f * c.origin.y);
+        // Sizes and lifetimes: at most the set value, down to the spread's share off it.
+        EXPECT_LE(size.high, 0.2f + 1e-6f);
+        EXPECT_GE(size.low, 0.2f * (1 - c.sizeSpread) - 1e-6f);
+        EXPECT_NEAR(size.high - size.low, 0.2f * c.sizeSpread, 0.02f * c.sizeSpread + 1e-6f);
+        EXPECT_LE(life.high, 2.0f + 1e-6f);
+        EXPECT_NEAR(life.high - life.low, 2.0f * c.lifetimeSpread, 0.02f + 1e-6f);
+        // Colours come from the palette, every one of them, or are all the start colour.
+        EXPECT_EQ(colours.size(), c.palette.empty() ? 1u : c.palette.size());
+        // Angles: random all round when spinning, none otherwise.
+        if (c.spin > 0) {
+            EXPECT_GE(angle.low, 0.0f);
+            EXPECT_LT(angle.high, 360.0f);
+            EXPECT_GT(angle.high - angle.low, 300.0f);
+        } else {
+            EXPECT_EQ(angle.high, 0.0f);
+        }
+        // A second later, with no gravity, the distance flown from the birth point is the speed.
+        const std::vector<ParticleEmitter::Look> before = e.Particles();
+        for (int i = 0; i < 60; ++i) fresh.RunFrame();
+        const std::vector<ParticleEmitter::Look> after = e.Particles();
+        Range speed, turn;
+        const size_t alive = std::min(before.size(), after.size());
+        for (size_t i = 0; i < alive; ++i) {
+            speed.Add(glm::distance(after[i].position, before[i].position) / static_cast<float>(60 * kFrame));
+            turn.Add((after[i].angle - before[i].angle) / static_cast<float>(60 * kFrame));
+        }
+        EXPECT_NEAR(speed.high, 4.0f, 0.02f);
+        EXPECT_NEAR(speed.low, 4.0f * (1 - c.speedSpread), 0.05f);
+        EXPECT_GE(turn.low, -c.spin - 0.01f);
+        EXPECT_LE(turn.high, c.spin + 0.01f);
+        if (c.spin > 0) {
+            EXPECT_GT(turn.high - turn.low, 1.6f * c.spin);
+        }
+    }
+}
+
+TEST_F(ParticleTest, AParticleDiesAtItsOwnLifetime) {
+    ParticleEmitter& e = MakeEmitter();
+    e.burstCount = 200;
+    e.lifetime = 1.0f;
+    e.lifetimeSpread = 0.5f;
+    e.Play();
+    int frames = 0;
+    size_t last = e.ParticleCount();
+    bool fewerBeforeTheEnd = false;
+    while (e.ParticleCount() > 0 && frames < 200) {
+        engine.RunFrame();
+        ++frames;
+        if (frames < 59 && e.ParticleCount() < last) fewerBeforeTheEnd = true;
+        last = e.ParticleCount();
+    }
+    EXPECT_TRUE(fewerBeforeTheEnd) << "short-lived particles go before the longest";
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 61);
+}
+
+}  // namespace

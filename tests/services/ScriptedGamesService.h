@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/services/GamesService.h"
-#include "platform/services/NativeShare.h"
 
 namespace testsupport {
 
@@ -42,32 +41,6 @@ public:
 
 private:
     std::function<void(bool)> pending_;
-};
-
-// A share sheet whose storage permission the test decides; each permission request is answered
-// with the next of `answers` (or waits when none is left).
-class ScriptedShare final : public platform::NativeShare {
-public:
-    bool permitted = false;
-    std::vector<Permission> answers;
-    int requests = 0;
-    std::vector<std::string> shared;  // "title|message|picture"
-
-    bool HasStoragePermission() override { return permitted; }
-    void RequestStoragePermission(std::function<void(Permission)> answer) override {
-        ++requests;
-        if (answers.empty()) return;
-        Permission next = answers.front();
-        answers.erase(answers.begin());
-        if (next == Permission::Granted) permitted = true;
-        answer(next);
-    }
-    bool ShareImage(const std::string& title, const std::string& message, const std::string& base64Png, std::string& shown,
-                    std::string& /*error*/) override {
-        shared.push_back(title + "|" + message + "|" + base64Png);
-        shown = "shared";
-        return true;
-    }
 };
 
 }  // namespace testsupport
