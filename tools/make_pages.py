@@ -165,7 +165,7 @@ def menu(path):
             node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text("SHOP", 40, INK)])]),
         coins(path),
         node("SettingsPanel", [full(), {"type": "UIFreeGift"}], [
-            node("Box", [centred((0, 60), (660, 1040)), image("art/ui/panel.svg")], [
+            node("Box", [centred((0, 40), (660, 1040)), image("art/ui/panel.svg")], [
                 node("Heading", [rect((0, 1), (1, 1), (0, -60), (0, 100), (0.5, 1)), text("SETTINGS", 72)]),
                 captioned_round("Sound", (-150, 230), "ToggleSound", root, "sound_on", "SOUND", "art/ui/button_round.svg"),
                 captioned_round("Like", (150, 230), "Like", root, "like", "LIKE", "art/ui/button_round.svg"),
