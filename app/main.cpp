@@ -25,6 +25,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/data/AssetLibrary.h"
 #include "demo/DemoComponents.h"
+#include "services/DesktopGamesService.h"
 #include "platform/log/Log.h"
 #include "platform/log/Printable.h"
 #include "platform/render/Renderer.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
     options.outside.appSdk = platform::DesktopAppSdk::ForContent(options.assetsDir, SF_ASSETS_MANIFEST);
     options.outside.http = std::make_shared<platform::CurlHttpProbe>();
     options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
+    options.outside.games = std::make_shared<game::DesktopGamesService>(options.dataDir);
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
     options.backend = backend;

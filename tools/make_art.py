@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_files  # noqa: E402
-from art import base, shop  # noqa: E402
+from art import base, services, shop  # noqa: E402
 
 LEVELS = range(1, 14)
 
@@ -36,6 +36,7 @@ def build(levels=()):
         base.board()
         base.ui()
         shop.build()
+        services.build()
     for n in levels or LEVELS:
         module = level_module(n)
         if module is None:

@@ -165,20 +165,31 @@ def menu(path):
             node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text("SHOP", 40, INK)])]),
         coins(path),
         node("SettingsPanel", [full(), {"type": "UIFreeGift"}], [
-            node("Box", [centred((0, 60), (660, 760)), image("art/ui/panel.svg")], [
+            node("Box", [centred((0, 40), (660, 1040)), image("art/ui/panel.svg")], [
                 node("Heading", [rect((0, 1), (1, 1), (0, -60), (0, 100), (0.5, 1)), text("SETTINGS", 72)]),
-                captioned_round("Sound", (-150, 90), "ToggleSound", root, "sound_on", "SOUND", "art/ui/button_round.svg"),
-                captioned_round("Like", (150, 90), "Like", root, "like", "LIKE", "art/ui/button_round.svg"),
-                captioned_round("FreeGift", (-150, -190), "FreeGift", root, "gift", "FREE GIFT", "art/ui/button_round_green.svg"),
-                node("GiveCoinGroup", [centred((150, -190), (240, 210))], [
+                captioned_round("Sound", (-150, 230), "ToggleSound", root, "sound_on", "SOUND", "art/ui/button_round.svg"),
+                captioned_round("Like", (150, 230), "Like", root, "like", "LIKE", "art/ui/button_round.svg"),
+                captioned_round("FreeGift", (-150, -50), "FreeGift", root, "gift", "FREE GIFT", "art/ui/button_round_green.svg"),
+                node("GiveCoinGroup", [centred((150, -50), (240, 210))], [
                     round_button("GiveCoin", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "ActiveButton", root,
                                  "art/shop/video.svg", "art/ui/button_round_orange.svg", argument=VIDEO_PANEL),
                     node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text("+50 COINS", 40, INK)])]),
+            ] + games_service_buttons(root) + [
                 round_button("CloseSettings", rect((1, 1), (1, 1), (-10, 30), (110, 110), (0.5, 0.5)), "CloseSettingsButton",
                              root, "close", "art/ui/button_round_orange.svg"),
             ]),
         ], active=False),
     ])
+
+
+def games_service_buttons(root):
+    """The settings panel's games-service row: the leaderboard (trophy) and the achievements (medal)."""
+    def group(name, x, icon, caption):
+        # Wider than the other groups, with a smaller caption: the two words are long.
+        return node(name + "Group", [centred((x, -330), (300, 210))], [
+            round_button(name, rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), name, root, icon),
+            node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text(caption, 34, INK)])])
+    return [group("Leaderboard", -150, "trophy", "LEADERBOARD"), group("Achievements", 150, "medal", "ACHIEVEMENTS")]
 
 
 def game_play():
@@ -223,6 +234,8 @@ def game_over():
         button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
         button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
         coins(lambda p: p),
+        round_button("Share", rect((1, 1), (1, 1), (-90, -40), (130, 130), (0.5, 1)), "Share", "", "share",
+                     "art/ui/button_round_green.svg"),
         celebration(),
     ])
 
@@ -514,6 +527,50 @@ def incentive_popup():
                                 text("Or open the free gift in the settings.", 40, SOFT, wrap=True)]),
                 round_button("IncentiveClose", rect((1, 1), (1, 1), (-10, 30), (110, 110)), "Cancel", me, "close",
                              "art/ui/button_round_orange.svg", argument="coin")], active=False)])])
+
+
+# ---------------------------------------------------------------- the games service's views
+GAMES_VIEWS = "GamesServices"
+LEADERBOARD_ROWS = 8
+
+
+def games_service_views():
+    """The social service and the desktop games service's views: the leaderboard with the scores sent
+    and their dates, and the seven achievement badges; each closes with its X."""
+    me = GAMES_VIEWS
+    canvas = me + "/GamesCanvas"
+    board = canvas + "/Leaderboard"
+    badges = canvas + "/Achievements"
+    close = lambda: round_button("Close", rect((1, 1), (1, 1), (-70, -70), (110, 110)), "Close", me, "close",
+                                 "art/ui/button_round_orange.svg")
+    rows = [node("Row%d" % (i + 1), [rect((0, 1), (1, 1), (0, -330 - 96 * i), (-120, 84), (0.5, 1)),
+                                     text("", 52, INK, alignment=3)]) for i in range(LEADERBOARD_ROWS)]
+    cells = []
+    for i in range(7):
+        x, y = (-240 + 240 * (i % 3), 330 - 300 * (i // 3)) if i < 6 else (0, -270)
+        cells.append(node("Badge%d" % (i + 1), [centred((x, y), (230, 290))], [
+            node("Icon", [rect((0.5, 1), (0.5, 1), (0, 0), (150, 150), (0.5, 1)), image("art/ui/icon_medal.svg", preserve=True)]),
+            node("Milestone", [rect((0, 0), (1, 0), (0, 70), (0, 60), (0.5, 0)), text("", 40, INK)]),
+            node("Date", [rect((0, 0), (1, 0), (0, 20), (0, 50), (0.5, 0)), text("", 30, SOFT)])]))
+    view = {"type": "GamesServiceView", "canvas": canvas, "leaderboard": board, "achievements": badges,
+            "player": board + "/Player", "empty": board + "/Empty",
+            "rows": [board + "/Row%d" % (i + 1) for i in range(LEADERBOARD_ROWS)],
+            "badgeIcons": [badges + "/Badge%d/Icon" % (i + 1) for i in range(7)],
+            "badgeTexts": [badges + "/Badge%d/Milestone" % (i + 1) for i in range(7)],
+            "badgeDates": [badges + "/Badge%d/Date" % (i + 1) for i in range(7)]}
+    return node(me, [{"type": "SocialService", "isEnabled": True}, view], [
+        node("GamesCanvas", [{"type": "Canvas", "sortingOrder": 25}], [
+            node("Backdrop", [full(), image(color="#000000AA", raycast=True)]),
+            node("Leaderboard", [centred((0, 0), (900, 1320)), image("art/ui/panel.svg")], [
+                node("Trophy", [rect((0.5, 1), (0.5, 1), (0, -40), (130, 130), (0.5, 1)), image("art/ui/icon_trophy.svg", preserve=True)]),
+                node("Heading", [rect((0, 1), (1, 1), (0, -170), (0, 90), (0.5, 1)), text("LEADERBOARD", 68)]),
+                node("Player", [rect((0, 1), (1, 1), (0, -260), (-120, 60), (0.5, 1)), text("", 44, SOFT)]),
+            ] + rows + [
+                node("Empty", [rect((0, 1), (1, 1), (0, -420), (-120, 90), (0.5, 1)), text("No score sent yet", 48, SOFT)]),
+                close()], active=False),
+            node("Achievements", [centred((0, 0), (900, 1320)), image("art/ui/panel.svg")], [
+                node("Heading", [rect((0, 1), (1, 1), (0, -50), (0, 100), (0.5, 1)), text("ACHIEVEMENTS", 68)]),
+            ] + cells + [close()], active=False)], active=False)])
 
 
 # ---------------------------------------------------------------- writing

@@ -14,8 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_files  # noqa: E402
 import make_levels  # noqa: E402
-from make_pages import (GIFT_PAGE, centred, full, image, in_scene, incentive_popup, level_selection, menu,  # noqa: E402
-                        message_popup, node, shop_catalogue, video_offer)
+from make_pages import (GIFT_PAGE, centred, full, games_service_views, image, in_scene, incentive_popup,  # noqa: E402
+                        level_selection, menu, message_popup, node, shop_catalogue, video_offer)
 from make_pages import INK, SOFT, WHITE, rect, round_button, text  # noqa: E402
 from make_pages import TOAST, toast  # noqa: E402
 
@@ -180,7 +180,7 @@ def ads():
 def scene(level_names, characters, props):
     return {"objects": [camera(), backdrop(), game_root(level_names, characters, props), sound(), shop(), ui(),
                         navigation(), message_popup(), incentive_popup(), video_offer(), loader(),
-                        outside_services(), ads()]}
+                        games_service_views(), outside_services(), ads()]}
 
 
 def build(partial=False):

@@ -4,6 +4,7 @@
 
 #include "automation/AutomationBridge.h"
 #include "automation/AdsAutomation.h"
+#include "automation/GamesAutomation.h"
 #include "automation/ShareAutomation.h"
 #include "automation/ShopAutomation.h"
 #include "platform/Engine.h"
@@ -84,6 +85,7 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
             DumpShop(engine, dump);
             DumpOffers(engine, dump);
             DumpAds(engine, dump);
+            DumpGamesService(engine, dump);
         }
         DumpShare(engine, dump);
     });

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,11 +11,10 @@
 namespace game {
 
 bool CONSTANT::LoadBuildSettings(const std::filesystem::path& file) {
-    const std::pair<const char*, std::string*> entries[] = {
+    std::vector<std::pair<std::string, std::string*>> entries = {
         {"LEADERBOARD_ID", &LEADERBOARD_ID}, {"FB_PAGE", &FB_PAGE}, {"RATE_URL", &RATE_URL}, {"MORE", &MORE},
-        {"PROBE_URL", &PROBE_URL},
-        {"ADS_ANDROID_KEY", &ADS_ANDROID_KEY},
-        {"ADS_IOS_KEY", &ADS_IOS_KEY}};
+        {"PROBE_URL", &PROBE_URL}, {"ADS_ANDROID_KEY", &ADS_ANDROID_KEY}, {"ADS_IOS_KEY", &ADS_IOS_KEY}};
+    for (int i = 0; i < ACHIEVEMENT_COUNT; ++i) entries.emplace_back("ACHIEVEMENT_ID_" + std::to_string(i + 1), &ACHIEVEMENT_IDS[i]);
     for (const auto& entry : entries) entry.second->clear();
     std::ifstream in(file);
     const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     // The ad-mediation SDK's application keys, one per phone platform.
     static inline std::string ADS_ANDROID_KEY;
     static inline std::string ADS_IOS_KEY;
+    // The games service's seven score achievements, in the order of their milestones
+    // ("ACHIEVEMENT_ID_1" to "ACHIEVEMENT_ID_7" in the file).
+    static constexpr int ACHIEVEMENT_COUNT = 7;
+    static inline std::array<std::string, ACHIEVEMENT_COUNT> ACHIEVEMENT_IDS;
 
     static constexpr const char* BUILD_SETTINGS_FILE = "config/build_settings.json";
     // Reads the build settings from `file`; a missing or unreadable file, or a missing or

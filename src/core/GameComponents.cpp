@@ -18,9 +18,11 @@
 #include "score/UIGameOverScore.h"
 #include "score/UIGamePlayScore.h"
 #include "services/AdService.h"
+#include "services/GamesServiceView.h"
 #include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
 #include "services/PushNotification.h"
+#include "services/SocialService.h"
 #include "services/ServiceComponents.h"
 #include "services/ShareAPI.h"
 #include "shop/PurchaseManager.h"
@@ -96,6 +98,9 @@ void ResetAllStatics() {
     PushNotification::OnNotificationRecieved.Clear();
     AdService::Instance.Clear();
     HouseInterstitial::Instance.Clear();
+    SocialService::Instance.Clear();
+    GamesServiceView::Instance.Clear();
+    SocialService::isSigningIn = false;
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
     UICharacterGift::Instance.Clear();
@@ -118,6 +123,7 @@ void ResetAllStatics() {
     CONSTANT::PROBE_URL.clear();
     CONSTANT::ADS_ANDROID_KEY.clear();
     CONSTANT::ADS_IOS_KEY.clear();
+    for (std::string& id : CONSTANT::ACHIEVEMENT_IDS) id.clear();
 }
 
 }  // namespace game

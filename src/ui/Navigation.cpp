@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "incentives/IncentivePopUp.h"
 #include "incentives/UICharacterGift.h"
+#include "services/GamesServiceView.h"
 #include "incentives/UIVideoOffer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -75,6 +76,11 @@ bool Navigation::BackOnIncentivePanel() {
         UIVideoOffer* offer = object ? object->GetComponent<UIVideoOffer>() : nullptr;
         if (offer == nullptr || !offer->IsActiveAndEnabled() || !offer->isRunning) continue;
         if (offer->skipButton && offer->skipButton->ActiveInHierarchy()) offer->Close();
+        return true;
+    }
+    // The games service's leaderboard or achievements view: the back key is its X.
+    if (GamesServiceView* view = GamesServiceView::Instance.Get(); view != nullptr && view->Showing() != GamesServiceView::View::None) {
+        view->Close();
         return true;
     }
     // The gift box page: the back key is its back button, ignored while the box opens.

@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Application.h"
 #include "platform/storage/Settings.h"
+#include "services/SocialService.h"
 #include "shop/StoreManager.h"
 #include "ui/Navigation.h"
 #include "ui/UI.h"
@@ -168,6 +169,24 @@ void UIButton::Like() {
     GetEngine().GetApplication().OpenUrl(CONSTANT::FB_PAGE);
 }
 
+void UIButton::Leaderboard() {
+    Click();
+    SocialService::ShowLeaderBoard();
+}
+
+void UIButton::Achievements() {
+    Click();
+    SocialService::ShowAchievement();
+}
+
+void UIButton::Share() {
+    Click();
+    if (SocialService* social = SocialService::Instance.Get())
+        social->Share(true);
+    else
+        platform::Log::Line("UIButton: there is no social service to share with");
+}
+
 void UIButton::Fields(platform::FieldList<UIButton>& f) {
     f.Message("Play", &UIButton::Play);
     f.Message("Replay", &UIButton::Replay);
@@ -185,6 +204,9 @@ void UIButton::Fields(platform::FieldList<UIButton>& f) {
     f.Message("Hint", &UIButton::Hint);
     f.Message("Revive", &UIButton::Revive);
     f.Message("Like", &UIButton::Like);
+    f.Message("Leaderboard", &UIButton::Leaderboard);
+    f.Message("Achievements", &UIButton::Achievements);
+    f.Message("Share", &UIButton::Share);
     f.Message("PlayButtonSound", &UIButton::PlayButtonSound);
     f.Message("More", &UIButton::More);
     f.Message("Rate", &UIButton::Rate);

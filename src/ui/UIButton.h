@@ -32,6 +32,9 @@ public:
     void Hint();
     void Revive();
     void Like();
+    void Leaderboard();
+    void Achievements();
+    void Share();
     void PlayButtonSound() { Click(); }
     void More() { Click(); }
     void Rate() { Click(); }

@@ -22,10 +22,11 @@ TEST(ConstantTest, BuildSettingsComeFromTheBuildsFile) {
         const char* fbPage;
         const char* more;
     };
-    for (const Case& c : {Case{"all", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m",
-                                       "PROBE_URL": "http://probe.example/", "ADS_ANDROID_KEY": "a1",
-                                       "ADS_IOS_KEY": "b2"})", true,
-                               "https://fb.example/p", "m"},
+    const std::string all = R"({"LEADERBOARD_ID": "L", "FB_PAGE": "https://fb.example/p", "RATE_URL": "r", "MORE": "m", )"
+                            R"("PROBE_URL": "http://probe.example/", "ADS_ANDROID_KEY": "a1", "ADS_IOS_KEY": "b2", )"
+                            R"("ACHIEVEMENT_ID_1": "a1", "ACHIEVEMENT_ID_2": "a2", "ACHIEVEMENT_ID_3": "a3", "ACHIEVEMENT_ID_4": "a4", )"
+                            R"("ACHIEVEMENT_ID_5": "a5", "ACHIEVEMENT_ID_6": "a6", "ACHIEVEMENT_ID_7": "a7"})";
+    for (const Case& c : {Case{"all", all.c_str(), true, "https://fb.example/p", "m"},
                           Case{"one missing", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r"})", false, "f", ""},
                           Case{"not text", R"({"LEADERBOARD_ID": "L", "FB_PAGE": 5, "RATE_URL": "r", "MORE": "m"})", false, "", "m"},
                           Case{"no probe", R"({"LEADERBOARD_ID": "L", "FB_PAGE": "f", "RATE_URL": "r", "MORE": "m"})", false, "f", "m"},
@@ -54,6 +55,7 @@ TEST(ConstantTest, TheGamesOwnBuildSettingsAreComplete) {
         EXPECT_EQ(key->find_first_not_of("0123456789abcdef"), std::string::npos) << *key;
     }
     EXPECT_NE(CONSTANT::ADS_ANDROID_KEY, CONSTANT::ADS_IOS_KEY);
+    for (const std::string& id : CONSTANT::ACHIEVEMENT_IDS) EXPECT_EQ(id.size(), 18u) << id;
 }
 
 }  // namespace

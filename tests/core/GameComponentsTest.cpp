@@ -17,8 +17,10 @@
 #include "platform/storage/Settings.h"
 #include "score/ScoreManager.h"
 #include "services/AdService.h"
+#include "services/GamesServiceView.h"
 #include "services/HouseInterstitial.h"
 #include "services/LoaderService.h"
+#include "services/SocialService.h"
 #include "services/ScriptedShare.h"
 #include "services/ShareAPI.h"
 #include "services/PushNotification.h"
@@ -108,6 +110,13 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::HouseInterstitial::Instance; }},
         {"ad keys", [] { game::CONSTANT::ADS_ANDROID_KEY = "1a7f3c9e2"; },
          [] { return game::CONSTANT::ADS_ANDROID_KEY.empty(); }},
+        {"SocialService", [&scene] { scene.CreateObject("Social").AddComponent<game::SocialService>().isEnabled = false; },
+         [] { return !game::SocialService::Instance; }},
+        {"GamesServiceView", [&scene] { scene.CreateObject("GamesViews").AddComponent<game::GamesServiceView>(); },
+         [] { return !game::GamesServiceView::Instance; }},
+        {"sign-in waiting", [] { game::SocialService::isSigningIn = true; }, [] { return !game::SocialService::isSigningIn; }},
+        {"achievement ids", [] { game::CONSTANT::ACHIEVEMENT_IDS[6] = "CgkIachievement07"; },
+         [] { return game::CONSTANT::ACHIEVEMENT_IDS[6].empty(); }},
         {"DontDestroy", [&scene] { scene.CreateObject("Kept").AddComponent<game::DontDestroy>(); },
          [] { return !game::DontDestroy::Instance; }},
         {"StickView", [&scene] { scene.CreateObject("Stick").AddComponent<game::StickView>(); },

@@ -36,7 +36,9 @@ protected:
         Write("assets/scenes/start.json", R"({"objects": []})");
         Write("assets/config/build_settings.json",
               R"({"LEADERBOARD_ID": "", "FB_PAGE": "", "RATE_URL": "", "MORE": "", "PROBE_URL": "",)"
-              R"( "ADS_ANDROID_KEY": "", "ADS_IOS_KEY": ""})");
+              R"( "ADS_ANDROID_KEY": "", "ADS_IOS_KEY": "", "ACHIEVEMENT_ID_1": "", "ACHIEVEMENT_ID_2": "",)"
+              R"( "ACHIEVEMENT_ID_3": "", "ACHIEVEMENT_ID_4": "", "ACHIEVEMENT_ID_5": "", "ACHIEVEMENT_ID_6": "",)"
+              R"( "ACHIEVEMENT_ID_7": ""})");
     }
 
     TempDir dir{"bad-input"};

@@ -29,6 +29,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
+#include "platform/storage/KilledWriter.h"
 
 namespace {
 
@@ -499,28 +500,11 @@ TEST_F(SettingsTest, KilledWriterLeavesACompleteFile) {
 
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
         const int wanted = flushes(random);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            WriteForever(dir.Str(), fds[1]);
-        }
-        ::close(fds[1]);
-        int seen = 0;
-        char buffer[32];
-        while (seen < wanted) {
-            ssize_t n = ::read(fds[0], buffer, static_cast<std::size_t>(wanted - seen));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            seen += static_cast<int>(n);
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(fds[0]);
+        const testsupport::KilledWriter run =
+            testsupport::KillWriterAfter(wanted, [this](int pipeFd) { WriteForever(dir.Str(), pipeFd); });
+        const int seen = run.seen;
+        const int status = run.status;
         ASSERT_EQ(seen, wanted) << "the writer stopped on its own, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 

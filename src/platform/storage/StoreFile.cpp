@@ -1,0 +1,111 @@
+#include "platform/storage/StoreFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/storage/Files.h"
+
+namespace platform::storefile {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Parser messages can quote the offending bytes; keep the log line short and readable.
+constexpr std::size_t kMaxReasonLength = 160;
+
+std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// Moves the unreadable file to a name nobody uses yet, so the player's data is never lost and
+// an earlier kept copy is never replaced. Returns the new path, or "" with `error` set.
+std::string KeepAside(const std::string& path, std::string& error) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char stamp[32] = "unknown-time";
+    if (::localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + kBrokenSuffix + stamp;
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        // link() refuses an existing name, so two copies can never land on the same one.
+        if (::link(path.c_str(), candidate.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return candidate;
+        }
+        if (errno == EEXIST) continue;
+        // Some file systems have no hard links; look before renaming instead.
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
+        if (::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
+        error = ErrorText(errno);
+        return {};
+    }
+    error = "every name for the copy is taken";
+    return {};
+}
+
+// Why `text` is not a JSON object, or nullopt when `document` now holds it.
+std::optional<std::string> ParseObject(const std::string& text, json& document) {
+    // The parser stops quietly at a NUL byte, which would hide a tail of zeros or garbage.
+    if (auto nul = text.find('\0'); nul != std::string::npos)
+        return "it is not valid JSON (a NUL byte at offset " + std::to_string(nul) + ")";
+    try {
+        document = json::parse(text);
+    } catch (const json::exception& e) {
+        std::string_view what = e.what();
+        // Drop the library's "[json.exception.parse_error.101] " tag.
+        if (auto end = what.find("] "); !what.empty() && what.front() == '[' && end != std::string_view::npos)
+            what.remove_prefix(end + 2);
+        return "it is not valid JSON (" + Printable(what) + ")";
+    }
+    if (!document.is_object()) return std::string("it is a JSON ") + document.type_name() + ", not an object";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        out += (byte >= 0x20 && byte < 0x7f) ? c : '?';
+        if (out.size() >= kMaxReasonLength) {
+            out += "...";
+            break;
+        }
+    }
+    return out;
+}
+
+bool WriteAtomically(const std::string& path, const std::string& data, std::string& error) {
+    return WriteFileAtomically(path, data, error);
+}
+
+
+void SetAside(const std::string& path, const std::string& what, const std::string& problem, const std::string& fresh) {
+    std::string error;
+    std::string kept = KeepAside(path, error);
+    std::string where = kept.empty() ? "it could not be moved aside (" + error + ")" : "it was kept as " + kept;
+    Log::Line("The " + what + " file " + path + " was unreadable: " + problem + "; " + where + "; starting with " + fresh);
+}
+
+std::optional<nlohmann::json> LoadObject(const std::string& path, const std::string& what, const std::string& fresh) {
+    RemoveStaleTemporaries(path);
+    const FileRead read = ReadRegularFile(path);
+    if (read.missing) return std::nullopt;
+    json document;
+    std::optional<std::string> problem = read.error.empty() ? ParseObject(read.content, document) : read.error;
+    if (!problem) return document;
+    SetAside(path, what, *problem, fresh);
+    return std::nullopt;
+}
+
+}  // namespace platform::storefile
