@@ -215,4 +215,29 @@ void RemoveStaleTemporaries(const std::string& path) {
     }
 }
 
+std::string KeepFileAside(const std::string& path, const std::string& suffix, bool leaveOriginal, std::string& error) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char stamp[32] = "unknown-time";
+    if (::localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + suffix + stamp;
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        // link() refuses an existing name, so two copies can never land on the same one.
+        if (::link(path.c_str(), candidate.c_str()) == 0) {
+            if (!leaveOriginal) ::unlink(path.c_str());
+            return candidate;
+        }
+        if (errno == EEXIST) continue;
+        // Some file systems have no hard links; look before renaming instead.
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
+        if (::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
+        error = ErrorText(errno);
+        return {};
+    }
+    error = "every name for the copy is taken";
+    return {};
+}
+
 }  // namespace platform

@@ -26,4 +26,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
 // kill between writing and renaming). The real file is never touched.
 void RemoveStaleTemporaries(const std::string& path);
 
+// Keeps a file that cannot be used aside under path + suffix + a local time stamp (and a number
+// when that name is taken), never replacing an earlier copy: a hard link, then the original is
+// removed unless `leaveOriginal` (the caller then replaces it in one step); a rename where the
+// file system has no links. Returns the copy's path, or "" with `error` set.
+std::string KeepFileAside(const std::string& path, const std::string& suffix, bool leaveOriginal, std::string& error);
+
 }  // namespace platform

@@ -36,7 +36,6 @@ Settings*& CurrentSlot() {
     return current;
 }
 
-std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 std::string Printable(std::string_view text) {
     std::string out;
@@ -145,33 +144,6 @@ ParsedStore ParseStore(const std::string& text, std::map<std::string, std::varia
     return parsed;
 }
 
-// Gives the file a second name nobody uses yet, so the player's data is never lost and an earlier
-// kept copy is never replaced; the original name goes unless `leaveOriginal` (then a rewrite
-// replaces it in one step). Returns the new path, or "" with `error` set.
-std::string KeepAside(const std::string& path, bool leaveOriginal, std::string& error) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char stamp[32] = "unknown-time";
-    if (::localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + kBrokenSuffix + stamp;
-    for (int attempt = 1; attempt <= 1000; ++attempt) {
-        std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        // link() refuses an existing name, so two copies can never land on the same one.
-        if (::link(path.c_str(), candidate.c_str()) == 0) {
-            if (!leaveOriginal) ::unlink(path.c_str());
-            return candidate;
-        }
-        if (errno == EEXIST) continue;
-        // Some file systems have no hard links; look before renaming instead.
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
-        if (::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
-        error = ErrorText(errno);
-        return {};
-    }
-    error = "every name for the copy is taken";
-    return {};
-}
 
 }  // namespace
 
@@ -201,7 +173,7 @@ void Settings::Load() {
     if (parsed.unreadable) {
         values_.clear();
         std::string error;
-        std::string kept = KeepAside(filePath_, false, error);
+        std::string kept = KeepFileAside(filePath_, kBrokenSuffix, false, error);
         std::string where = kept.empty() ? "it could not be moved aside (" + error + ")" : "it was kept as " + kept;
         Log::Line("The settings file " + filePath_ + " was unreadable: " + *parsed.unreadable + "; " + where +
                   "; starting with default settings");
@@ -211,7 +183,7 @@ void Settings::Load() {
 
     for (const std::string& note : parsed.notes) Log::Line("In the settings file " + filePath_ + ", " + note);
     std::string error;
-    std::string kept = KeepAside(filePath_, true, error);
+    std::string kept = KeepFileAside(filePath_, kBrokenSuffix, true, error);
     if (kept.empty()) {
         // Without a copy the original must not be replaced; it is rewritten at the next change only.
         Log::Line("The settings file " + filePath_ + " could not be kept aside (" + error +

@@ -23,34 +23,7 @@ using nlohmann::json;
 // Parser messages can quote the offending bytes; keep the log line short and readable.
 constexpr std::size_t kMaxReasonLength = 160;
 
-std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
-// Moves the unreadable file to a name nobody uses yet, so the player's data is never lost and
-// an earlier kept copy is never replaced. Returns the new path, or "" with `error` set.
-std::string KeepAside(const std::string& path, std::string& error) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char stamp[32] = "unknown-time";
-    if (::localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + kBrokenSuffix + stamp;
-    for (int attempt = 1; attempt <= 1000; ++attempt) {
-        std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        // link() refuses an existing name, so two copies can never land on the same one.
-        if (::link(path.c_str(), candidate.c_str()) == 0) {
-            ::unlink(path.c_str());
-            return candidate;
-        }
-        if (errno == EEXIST) continue;
-        // Some file systems have no hard links; look before renaming instead.
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
-        if (::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
-        error = ErrorText(errno);
-        return {};
-    }
-    error = "every name for the copy is taken";
-    return {};
-}
 
 // Why `text` is not a JSON object, or nullopt when `document` now holds it.
 std::optional<std::string> ParseObject(const std::string& text, json& document) {
@@ -92,7 +65,7 @@ bool WriteAtomically(const std::string& path, const std::string& data, std::stri
 
 void SetAside(const std::string& path, const std::string& what, const std::string& problem, const std::string& fresh) {
     std::string error;
-    std::string kept = KeepAside(path, error);
+    std::string kept = KeepFileAside(path, kBrokenSuffix, false, error);
     std::string where = kept.empty() ? "it could not be moved aside (" + error + ")" : "it was kept as " + kept;
     Log::Line("The " + what + " file " + path + " was unreadable: " + problem + "; " + where + "; starting with " + fresh);
 }
