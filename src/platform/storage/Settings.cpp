@@ -19,6 +19,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreFile.h"
 
 namespace platform {
 namespace {
@@ -28,8 +29,6 @@ using nlohmann::json;
 
 constexpr const char* kFileName = "settings.json";
 constexpr const char* kBrokenSuffix = ".broken-";
-// Parser messages can quote the offending bytes; keep the log line short and readable.
-constexpr std::size_t kMaxReasonLength = 160;
 
 Settings*& CurrentSlot() {
     static Settings* current = nullptr;
@@ -37,18 +36,7 @@ Settings*& CurrentSlot() {
 }
 
 
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        out += (byte >= 0x20 && byte < 0x7f) ? c : '?';
-        if (out.size() >= kMaxReasonLength) {
-            out += "...";
-            break;
-        }
-    }
-    return out;
-}
+using storefile::Printable;
 
 // What a dropped value is, for the log line.
 std::string Describe(const json& value) {
