@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -44,19 +45,26 @@ int RoundUp(float v) {
 
 using SizeKey = std::pair<int, int>;
 
-// Whether the root <svg> element (starting at `at`) gives a positive width and height, or a
-// viewBox with a positive size: what the art's natural size is read from.
-bool StatesSize(const std::string& text, size_t at) {
+// The size the root <svg> element (starting at `at`) states: its width and height when both are
+// positive, else its viewBox's; none when it states neither. The art's natural size is read from it.
+std::optional<glm::dvec2> StatedSize(const std::string& text, size_t at) {
     const size_t end = text.find('>', at);
-    if (end == std::string::npos) return false;
+    if (end == std::string::npos) return std::nullopt;
     const std::string tag = text.substr(at, end - at);
-    const std::regex width(R"re(\swidth\s*=\s*["']\s*([0-9]*\.?[0-9]+))re");
-    const std::regex height(R"re(\sheight\s*=\s*["']\s*([0-9]*\.?[0-9]+))re");
-    const std::regex box(R"re(\sviewBox\s*=\s*["']\s*[-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+([0-9]*\.?[0-9]+)[\s,]+([0-9]*\.?[0-9]+))re");
+    const std::string number = R"re(([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?))re";
+    const std::regex width(R"re(\swidth\s*=\s*["']\s*)re" + number);
+    const std::regex height(R"re(\sheight\s*=\s*["']\s*)re" + number);
+    const std::regex box(R"re(\sviewBox\s*=\s*["']\s*[-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+)re" + number + R"re([\s,]+)re" + number);
     std::smatch w, h, b;
-    if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height) && std::stod(w[1]) > 0.0 && std::stod(h[1]) > 0.0)
-        return true;
-    return std::regex_search(tag, b, box) && std::stod(b[1]) > 0.0 && std::stod(b[2]) > 0.0;
+    if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height)) {
+        const glm::dvec2 size{std::stod(w[1]), std::stod(h[1])};
+        if (size.x > 0.0 && size.y > 0.0) return size;
+    }
+    if (std::regex_search(tag, b, box)) {
+        const glm::dvec2 size{std::stod(b[1]), std::stod(b[2])};
+        if (size.x > 0.0 && size.y > 0.0) return size;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -154,18 +162,30 @@ bool TextureCache::Impl::ReadSvg(Source& source, const std::string& shown) {
         Fail(source, Shown(shown) + ": not an SVG picture (there is no <svg> element)");
         return false;
     }
-    if (!StatesSize(source.svgText, root)) {
+    const std::optional<glm::dvec2> stated = StatedSize(source.svgText, root);
+    if (!stated) {
         Fail(source, Shown(shown) + ": the <svg> element states no size (give it width and height, or a viewBox)");
         return false;
     }
-    // The own-size rendition tells the natural size, and proves the file parses.
+    // The own-size rendition tells the natural size, and proves the file parses. A picture that
+    // states a huge size is read at most kMaxSide pixels a side, so no file can exhaust memory.
+    const double largest = std::max(stated->x, stated->y);
+    const double shrink = largest > kMaxSide ? kMaxSide / largest : 1.0;
+    SizeKey proof{0, 0};
+    if (shrink < 1.0) {
+        proof = {std::max(1, static_cast<int>(stated->x * shrink)), std::max(1, static_cast<int>(stated->y * shrink))};
+        source.warnedLarge = true;
+        Log::Line(Shown(shown) + " states " + std::to_string(static_cast<long long>(std::min(stated->x, 1e15))) + "x" +
+                  std::to_string(static_cast<long long>(std::min(stated->y, 1e15))) + " pixels; it is drawn from at most " +
+                  std::to_string(kMaxSide) + " pixels a side");
+    }
     Bitmap own;
     std::string error;
-    if (!RasterizeSvg(source, {0, 0}, own, error)) {
+    if (!RasterizeSvg(source, proof, own, error)) {
         Fail(source, Shown(shown) + ": could not be read as SVG (" + error + ")");
         return false;
     }
-    source.natural = glm::vec2(own.size);
+    source.natural = shrink < 1.0 ? glm::vec2(*stated) : glm::vec2(own.size);
     source.naturalKnown = true;
     source.renditions[{0, 0}] = Store(std::move(own), shown, {0, 0});
     return true;

@@ -102,6 +102,35 @@ TEST_F(TextureCacheTest, OversizedRequestsAreCappedOnceLogged) {
     EXPECT_EQ(log.Entries().size(), 1u);
 }
 
+TEST_F(TextureCacheTest, APictureThatStatesAHugeSizeIsReadAtMostTheCapAndKeepsItsNaturalSize) {
+    struct Case {
+        const char* file;
+        const char* root;
+        glm::vec2 natural;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"art/huge.svg", "width='20000' height='10000'", {20000, 10000},
+         "assets/art/huge.svg states 20000x10000 pixels; it is drawn from at most 4096 pixels a side"},
+        {"art/vast.svg", "width='1e8' height='1e8'", {1e8f, 1e8f},
+         "assets/art/vast.svg states 100000000x100000000 pixels; it is drawn from at most 4096 pixels a side"},
+        {"art/wide.svg", "viewBox='0 0 90000 10'", {90000, 10},
+         "assets/art/wide.svg states 90000x10 pixels; it is drawn from at most 4096 pixels a side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::WriteFile(assets.Path() / c.file, std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.root +
+                                                           "><rect width='100%' height='100%' fill='red'/></svg>");
+        platform::LogCapture log;
+        EXPECT_EQ(cache.NaturalSize(c.file), c.natural);
+        const TextureId own = cache.Picture(c.file, {0, 0});
+        ASSERT_NE(own, 0u);
+        EXPECT_LE(std::max(cache.Size(own).x, cache.Size(own).y), TextureCache::kMaxSide);
+        EXPECT_EQ(log.Count(c.line), 1);
+        EXPECT_EQ(log.Entries().size(), 1u) << "no second line for the requests that follow";
+    }
+}
+
 TEST_F(TextureCacheTest, BadPathsGiveNothingAndAreLoggedOnce) {
     struct Case {
         std::string path;
