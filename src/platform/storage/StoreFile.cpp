@@ -1,14 +1,5 @@
 #include "platform/storage/StoreFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
@@ -17,13 +8,10 @@
 namespace platform::storefile {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Parser messages can quote the offending bytes; keep the log line short and readable.
 constexpr std::size_t kMaxReasonLength = 160;
-
-
 
 // Why `text` is not a JSON object, or nullopt when `document` now holds it.
 std::optional<std::string> ParseObject(const std::string& text, json& document) {
