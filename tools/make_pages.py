@@ -326,7 +326,8 @@ def shop():
         {"type": "UIButton"},
     ], [
         node("Background", [full(), image("art/ui/background.svg")]),
-        node("Heading", [rect((0, 1), (1, 1), (0, -50), (-600, 130), (0.5, 1)), text("SHOP", 100)]),
+        # Between the coin counter with its "+" and the close button.
+        node("Heading", [rect((0, 1), (1, 1), (160, -50), (-620, 130), (0.5, 1)), text("SHOP", 100)]),
         node("Coins", [rect((0, 1), (0, 1), (40, -50), (COINS_WIDTH, 110), (0, 1)),
                        {"type": "UIPurchasePageCurrency", "currencyText": "Coins/Amount"}], [
             node("Icon", [rect((0, 0.5), (0, 0.5), (0, 0), (96, 96), (0, 0.5)), image("art/ui/coin.svg", preserve=True)]),
@@ -473,7 +474,8 @@ def level_card(me, n, x, y):
                                  "tick": card + "/Tick", "badge": card + "/Thumbnail/Play",
                                  "openingPicture": "art/level%d/frame1.svg" % n,
                                  "finishPicture": "art/level%d/finish512.svg" % n}], [
-        node("Thumbnail", [rect((0.5, 1), (0.5, 1), (0, -19), (CARD_WELL, CARD_WELL), (0.5, 1)),
+        # Centred in the well: the opening pictures are wider than tall.
+        node("Thumbnail", [rect((0.5, 1), (0.5, 1), (0, -19 - CARD_WELL // 2), (CARD_WELL, CARD_WELL), (0.5, 0.5)),
                            image("art/level%d/frame1.svg" % n, raycast=False, preserve=True)], [
             node("Play", [centred((0, 0), (112, 112)), image("art/ui/card_play.svg", raycast=False, preserve=True)],
                  active=False)]),
@@ -511,9 +513,9 @@ def stories_finished(prefix):
     for n in range(1, LEVELS + 1):
         col, row = (n - 1) % 4, (n - 1) // 4
         # The last row holds one picture: centred under the others.
-        x = -330 + 220 * col if row < 3 else 0
-        pictures.append(node("Finish%d" % n, [centred((x, 420 - 220 * row), (200, 200)), image("art/ui/panel.svg")], [
-            node("Picture", [centred((0, 0), (176, 176)), image("art/level%d/finish512.svg" % n, raycast=False,
+        x = -367 + 245 * col if row < 3 else 0
+        pictures.append(node("Finish%d" % n, [centred((x, 440 - 245 * row), (230, 230)), image("art/ui/panel.svg")], [
+            node("Picture", [centred((0, 0), (206, 206)), image("art/level%d/finish512.svg" % n, raycast=False,
                                                                  preserve=True)])]))
     return node(STORIES_CANVAS, [{"type": "Canvas", "sortingOrder": 8}, {"type": "UIStoriesFinished", "page": me}], [
         node("StoriesFinished", [full(), {"type": "UIButton"}], [

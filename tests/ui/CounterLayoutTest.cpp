@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,7 +107,15 @@ TEST_F(CounterLayoutTest, TheWidestBalanceTouchesNothingOnAnyPage) {
         // All of it on one line: nothing wrapped away or cut.
         EXPECT_EQ(amount->LineCount(), 1) << widest;
         EXPECT_EQ(amount->CharacterCount(), static_cast<int>(widest.size())) << widest;
+        // The digits and the counter's own buttons (the shop's "+").
+        std::vector<std::pair<std::string, UiRect>> block = {{widest, ink}};
         const std::vector<GameObject*> counterParts = Descendants(*coins);
+        for (GameObject* part : counterParts) {
+            if (part->GetComponent<platform::Button>() == nullptr) continue;
+            const UiRect box = part->GetComponent<platform::RectTransform>()->ScreenRect();
+            EXPECT_FALSE(Overlap(ink, box, kGap)) << widest << " runs into " << part->Name();
+            block.emplace_back(part->Name(), box);
+        }
         for (GameObject* other : Descendants(page)) {
             if (!other->ActiveInHierarchy() || other == coins ||
                 std::find(counterParts.begin(), counterParts.end(), other) != counterParts.end())
@@ -120,15 +129,10 @@ TEST_F(CounterLayoutTest, TheWidestBalanceTouchesNothingOnAnyPage) {
                 box = rect->ScreenRect();
             else
                 continue;
-            EXPECT_FALSE(Overlap(ink, box, kGap)) << widest << " (" << ink.x << " to " << ink.Right() << ") runs into "
-                                                  << other->Name() << " (" << box.x << " to " << box.Right() << ")";
-        }
-        // Buttons that belong to the counter (the shop's "+") sit clear of its digits too.
-        for (GameObject* part : counterParts) {
-            if (part->GetComponent<platform::Button>() == nullptr) continue;
-            const UiRect box = part->GetComponent<platform::RectTransform>()->ScreenRect();
-            EXPECT_FALSE(Overlap(ink, box, kGap)) << widest << " (" << ink.x << " to " << ink.Right() << ") runs into "
-                                                  << part->Name() << " (" << box.x << " to " << box.Right() << ")";
+            for (const auto& [what, mine] : block)
+                EXPECT_FALSE(Overlap(mine, box, kGap)) << what << " (" << mine.x << " to " << mine.Right()
+                                                       << ") runs into " << other->Name() << " (" << box.x << " to "
+                                                       << box.Right() << ")";
         }
     }
 }
