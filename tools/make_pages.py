@@ -482,7 +482,7 @@ def level_card(me, n, x, y):
         node("Number", [rect((0, 0), (1, 0), (0, CARD_NUMBER_STRIP[0]), (0, CARD_NUMBER_STRIP[1]), (0.5, 0)),
                         text(str(n), 48)]),
         # On the card's corner, over the picture's edge.
-        node("Tick", [rect((1, 1), (1, 1), (10, 10), (84, 84), (1, 1)), image("art/ui/card_tick.svg", raycast=False,
+        node("Tick", [rect((1, 1), (1, 1), (10, 10), (84, 84), (1, 1)), image("art/board/tick.svg", raycast=False,
                                                                              preserve=True)], active=False)])
 
 

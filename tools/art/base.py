@@ -636,16 +636,11 @@ def icons():
 
 def level_cards():
     """The level selection's card (the picture well on top, a strip under it for the number) and the
-    two marks a card can wear: the tick of a won level and the "play" badge of the next one."""
+    "play" badge of the next level's card (a won level's card wears the board's tick)."""
     write("ui/level_card.svg", svg(300, 380, "\n".join([
         '<rect x="6" y="18" width="288" height="356" rx="36" fill="#000000" opacity="0.18"/>',
         '<rect x="6" y="6" width="288" height="356" rx="36" fill="#fff8ea" %s/>' % st(6),
         '<rect x="24" y="24" width="252" height="252" rx="22" fill="#ffe3c4" stroke="#f4d9a8" stroke-width="4"/>'])))
-    write("ui/card_tick.svg", svg(120, 120, "\n".join([
-        '<circle cx="60" cy="64" r="50" fill="#000000" opacity="0.2"/>',
-        '<circle cx="60" cy="60" r="50" fill="#3fbf4f" %s/>' % st(6),
-        '<path d="M34,62 L52,80 L88,42" fill="none" %s/>' % st(22),
-        '<path d="M34,62 L52,80 L88,42" fill="none" %s/>' % st(12, "#ffffff")])))
     write("ui/card_play.svg", svg(160, 160, "\n".join([
         '<circle cx="80" cy="86" r="68" fill="#000000" opacity="0.22"/>',
         '<circle cx="80" cy="80" r="68" fill="#ff9a2e" %s/>' % st(7),
