@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,10 +25,11 @@ using platform::Text;
 using platform::UiRect;
 
 // The shipped pages, laid out on the reference screen: the coin counters must hold the widest
-// balance the game can show without running into anything beside them.
-class CounterLayoutTest : public ::testing::Test {
+// balance the game can show without running into anything beside them, and the level cards keep
+// their numbers off their pictures.
+class PageLayoutTest : public ::testing::Test {
 protected:
-    CounterLayoutTest() {
+    PageLayoutTest() {
         options.assetsDir = SF_ASSETS_DIR;
         engine = std::make_unique<platform::Engine>(options);
         game::RegisterAllComponents(engine->Registry());
@@ -90,7 +92,7 @@ protected:
 
 constexpr float kGap = 12.0f;  // pixels of the reference screen kept clear around the counter
 
-TEST_F(CounterLayoutTest, TheWidestBalanceTouchesNothingOnAnyPage) {
+TEST_F(PageLayoutTest, TheWidestBalanceTouchesNothingOnAnyPage) {
     struct Case {
         const char* page;
         const char* counter;
@@ -137,7 +139,7 @@ TEST_F(CounterLayoutTest, TheWidestBalanceTouchesNothingOnAnyPage) {
     }
 }
 
-TEST_F(CounterLayoutTest, TheGameplayCounterAndEveryLevelTitleFitSideBySide) {
+TEST_F(PageLayoutTest, TheGameplayCounterAndEveryLevelTitleFitSideBySide) {
     GameObject& page = Page("GamePlay");
     Text& amount = *page.Find("Coins/Amount")->GetComponent<Text>();
     Text& title = *page.Find("Title")->GetComponent<Text>();
@@ -159,6 +161,33 @@ TEST_F(CounterLayoutTest, TheGameplayCounterAndEveryLevelTitleFitSideBySide) {
         EXPECT_LE(title.PreferredHeight(), title.Object().GetComponent<platform::RectTransform>()->ScreenRect().h);
         EXPECT_LE(title.LineCount(), 2);
     }
+}
+
+TEST_F(PageLayoutTest, LevelNumbersSitUnderTheCardPicturesWhole) {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    ASSERT_TRUE(engine->Assets().BuildScene("game", roots));
+    GameObject* selection = nullptr;
+    for (const auto& root : roots)
+        if (root->Name() == "UI") selection = root->Find("LevelCanvas/LevelSelection");
+    ASSERT_NE(selection, nullptr);
+    int cards = 0;
+    for (size_t i = 0; i < selection->ChildCount(); ++i) {
+        GameObject& card = selection->Child(i);
+        GameObject* picture = card.Find("Thumbnail");
+        GameObject* number = card.Find("Number");
+        if (picture == nullptr || number == nullptr) continue;
+        ++cards;
+        SCOPED_TRACE(card.Name());
+        Text& digits = *number->GetComponent<Text>();
+        const UiRect ink = Ink(digits);
+        const UiRect thumb = picture->GetComponent<platform::RectTransform>()->ScreenRect();
+        const UiRect whole = card.GetComponent<platform::RectTransform>()->ScreenRect();
+        EXPECT_GE(ink.y, thumb.Bottom() + 4.0f);
+        EXPECT_LE(ink.Bottom(), whole.Bottom());
+        EXPECT_EQ(digits.CharacterCount(), static_cast<int>(digits.text.size()));
+        EXPECT_LE(digits.PreferredHeight(), number->GetComponent<platform::RectTransform>()->ScreenRect().h);
+    }
+    EXPECT_EQ(cards, 13);
 }
 
 }  // namespace
