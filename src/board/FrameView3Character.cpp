@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "board/PieceColliders.h"
 #include "board/PointView.h"
 #include "core/Controller.h"
 #include "core/ImageList.h"
@@ -12,7 +13,6 @@
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -49,8 +49,7 @@ ImageList* Collection(const char* forWhat, const std::string& pieceName) {
 
 // Presses pass through a hidden piece; its contacts (faces, drop points) go on.
 void StopTaps(platform::GameObject& piece) {
-    for (platform::Collider2D* collider : piece.GetComponents<platform::Collider2D>()) collider->SetPointerTarget(false);
-    for (size_t n = 0; n < piece.ChildCount(); ++n) StopTaps(piece.Child(n));
+    ForEachCollider(piece, [](platform::Collider2D& collider) { collider.SetPointerTarget(false); });
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "audio/SoundManager.h"
+#include "board/PieceColliders.h"
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -23,8 +23,7 @@ namespace {
 // Out of play: no collider of the piece takes a press or touches a drop point any more, so it
 // cannot be tapped away twice or hold a point it no longer fills.
 void TakeOutOfPlay(platform::GameObject& piece) {
-    for (platform::Collider2D* collider : piece.GetComponents<platform::Collider2D>()) collider->SetEnabled(false);
-    for (size_t n = 0; n < piece.ChildCount(); ++n) TakeOutOfPlay(piece.Child(n));
+    ForEachCollider(piece, [](platform::Collider2D& collider) { collider.SetEnabled(false); });
 }
 
 template <class T>
