@@ -343,6 +343,18 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(g.piece.point) + "Layer" + std::to_string(g.piece.layer);
     });
 
+TEST_F(LevelCatalogueTest, ARefusedPieceStillPoofsButSilentlyWithTheSoundSwitchedOff) {
+    ASSERT_NO_FATAL_FAILURE(Spawn(4));
+    game::SoundManager::isSound = false;
+    const platform::Ref<GameObject> piece = Occupy({2, 2, 11}).Self();
+    engine.RunFrame();
+    EXPECT_EQ(poof->Shaking().size(), 1u);
+    RunSeconds(game::PoofView::kShakeSeconds);
+    EXPECT_FALSE(piece);
+    EXPECT_EQ(poof->PuffCount(), 1u);
+    EXPECT_FALSE(Playing(sound->poof));
+}
+
 // A wrong answer: the cross, the sound and the level's lines for it.
 struct Wrong {
     int level;
