@@ -117,6 +117,13 @@ def drop_areas(feet):
     return boxes
 
 
+# The tick or cross: a stamp on the frame's right-hand border, most of it over the margin beside
+# the frame so that it hides next to no art, in the frame's upper half (frame units; the picture's
+# disc is 84% of its box).
+INDICATOR_AT = [5.61, 2.45]
+INDICATOR_SIZE = [2.9, 2.9]
+
+
 def story_frame(n, index, frame, problems):
     name = "Frame%d" % (index + 1)
     points = frame.get("points") or {}
@@ -147,8 +154,9 @@ def story_frame(n, index, frame, problems):
         problems.append("level %d: %s's caption %r is missing or longer than %d characters" % (n, name, caption, CAPTION_MAX_CHARS))
     children.append({"name": "Caption", "position": CAPTION_AT,
                      "components": [{"type": "WorldText", "text": caption, "fontSize": CAPTION_SIZE, "sortingOrder": 4}]})
-    children.append({"name": "Indicator", "active": False, "position": [3.9, 2.75], "scale": 0.7,
-                     "components": [{"type": "SpriteRenderer", "sprite": "art/board/tick.svg", "size": [1.4, 1.4], "sortingOrder": 5}]})
+    children.append({"name": "Indicator", "active": False, "position": INDICATOR_AT, "scale": 0.7,
+                     "components": [{"type": "SpriteRenderer", "sprite": "art/board/tick.svg", "size": INDICATOR_SIZE,
+                                     "sortingOrder": 5}]})
     components = [{"type": "SpriteRenderer", "sprite": check_asset("art/level%d/%s" % (n, frame["picture"]), problems, "level %d" % n),
                    "sortingOrder": 0}]
     if n in FRAMES_WITH_BODIES:

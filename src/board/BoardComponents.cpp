@@ -12,6 +12,7 @@
 #include "board/PlayerView.h"
 #include "board/PointPopUpView.h"
 #include "board/PointView.h"
+#include "board/PoofView.h"
 #include "board/StickView.h"
 #include "board/UVViews.h"
 #include "platform/data/ComponentRegistry.h"
@@ -26,6 +27,7 @@ void RegisterBoardComponents(platform::ComponentRegistry& registry) {
     registry.Register<StickView>("StickView");
     registry.Register<PointView>("PointView");
     registry.Register<PointPopUpView>("PointPopUpView");
+    registry.Register<PoofView>("PoofView");
     registry.Register<PlayerView>("PlayerView");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<ObjectView>("ObjectView");

@@ -546,6 +546,24 @@ def board():
          '<rect x="30" y="70" width="1020" height="262" rx="34" fill="#e49a4a" opacity="0.45"/>',
          '<rect x="30" y="70" width="1020" height="262" rx="34" fill="none" stroke="#fff3dd" stroke-width="5" stroke-dasharray="18 14" opacity="0.8"/>']
     write("board/tray.svg", svg(1080, 360, "\n".join(t)))
+    poof_and_notice()
+
+
+def poof_and_notice():
+    """The puff a refused piece leaves, and the box of the gameplay page's "try again" message."""
+    # Puffs of smoke round the centre, a lighter core, and a few flecks flying off.
+    ring = [(100, 62, 40), (146, 84, 38), (150, 136, 36), (104, 156, 40), (56, 134, 36), (54, 82, 36)]
+    p = ['<circle cx="%d" cy="%d" r="%d" fill="#eef0f6" %s/>' % (x, y, r, st(7)) for x, y, r in ring]
+    p.append('<circle cx="100" cy="108" r="52" fill="#ffffff"/>')
+    p += ['<circle cx="%d" cy="%d" r="%d" fill="#ffffff" opacity="0.9"/>' % (x, y, r - 10) for x, y, r in ring]
+    p.append('<path d="M78,92 Q100,74 124,90" fill="none" %s opacity="0.35"/>' % st(8, "#b8bfd6"))
+    p += ['<circle cx="%d" cy="%d" r="%d" fill="#ffffff" %s/>' % (x, y, r, st(5))
+          for x, y, r in [(18, 40, 9), (184, 36, 8), (190, 178, 10), (14, 176, 8)]]
+    write("board/poof.svg", svg(200, 200, "\n".join(p)))
+    write("board/notice.svg", svg(640, 110, "\n".join([
+        '<rect x="6" y="12" width="628" height="92" rx="46" fill="#000000" opacity="0.18"/>',
+        '<rect x="6" y="6" width="628" height="92" rx="46" fill="#ffffff" %s/>' % st(6),
+        '<rect x="18" y="16" width="604" height="20" rx="10" fill="#ffe3e3" opacity="0.8"/>'])))
 
 
 # ---------------------------------------------------------------- ui
