@@ -2,6 +2,7 @@
 
 #include "board/BGView.h"
 #include "board/BoyView.h"
+#include "board/FrameCaption.h"
 #include "board/FrameView3Character.h"
 #include "board/FramesView.h"
 #include "board/GirlView.h"
@@ -34,6 +35,7 @@ void RegisterBoardComponents(platform::ComponentRegistry& registry) {
     registry.Register<BoyView>("BoyView");
     registry.Register<GirlView>("GirlView");
     registry.Register<BGView>("BGView");
+    registry.Register<FrameCaption>("FrameCaption");
     registry.Register<UVViews>("UVViews");
 }
 

@@ -13,6 +13,7 @@
 #include "audio/AudioGameComponents.h"
 #include "audio/SoundManager.h"
 #include "board/BoardComponents.h"
+#include "board/FrameCaption.h"
 #include "board/FrameView3Character.h"
 #include "board/PlayerController.h"
 #include "board/PoofView.h"
@@ -30,6 +31,7 @@
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/storage/Settings.h"
@@ -158,6 +160,28 @@ protected:
         return dumped.contains(name) ? dumped[name].get<std::string>() : "(no field " + name + ")";
     }
     int StoredLevel() { return engine.GetSettings().GetInt("LEVELS_KEY"); }
+    // The caption story frame `which` shows, and the one its data writes for `picture` ("" for none).
+    std::string Caption(int which) {
+        const GameObject* caption = Frame(which).Object().Find("Caption");
+        const auto* text = caption != nullptr ? caption->GetComponent<platform::WorldText>() : nullptr;
+        return text != nullptr ? text->text : "(no caption)";
+    }
+    std::string CaptionFor(int which, const std::string& picture) {
+        const GameObject* caption = Frame(which).Object().Find("Caption");
+        const auto* captions = caption != nullptr ? caption->GetComponent<game::FrameCaption>() : nullptr;
+        if (captions == nullptr) return "";
+        for (const game::PictureCaption& c : captions->captions)
+            if (c.picture.path == picture) return c.text;
+        return "";
+    }
+    // Both frames' captions are the ones written for the pictures they show.
+    void ExpectCaptionsOfThePictures(const std::string& when) {
+        for (int which : {1, 2}) {
+            SCOPED_TRACE(when + ", frame " + std::to_string(which));
+            EXPECT_NE(CaptionFor(which, Picture(which)), "") << "no caption for " << Picture(which);
+            EXPECT_EQ(Caption(which), CaptionFor(which, Picture(which)));
+        }
+    }
     bool Playing(const game::SoundManager::Source& source) const { return source && source->IsPlaying(); }
     std::vector<std::string> StoryLines() const {
         std::vector<std::string> lines;
@@ -286,6 +310,30 @@ TEST_P(LevelWinTest, WinsWithItsPicturesAtTheirTimes) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LevelWinTest, ::testing::ValuesIn(Wins()),
                          [](const ::testing::TestParamInfo<Win>& info) { return "Level" + std::to_string(info.param.level); });
+
+// The caption follows the picture through a win: once frame 2 takes frame 1's picture, its own
+// caption (which names frame 2's place) must not stay under it.
+TEST_P(LevelWinTest, CaptionsBelongToThePicturesShown) {
+    const Win& w = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Spawn(w.level));
+    ExpectCaptionsOfThePictures("opening");
+    const std::string opening2 = Caption(2);
+
+    Occupy(w.frame1);
+    Test();
+    RunSeconds(w.change1Wait);
+    engine.RunFrame();  // the caption follows in the frame after the swap
+    ExpectCaptionsOfThePictures("after the frame-1 match");
+    if (Picture(2) == Picture(1)) {
+        EXPECT_NE(Caption(2), opening2) << "frame 2 shows frame 1's picture under its own place's caption";
+    }
+
+    Occupy(w.frame2);
+    Test();
+    RunSeconds(w.endingWait);
+    engine.RunFrame();
+    ExpectCaptionsOfThePictures("at the end");
+}
 
 // A piece dropped on a guarded point: whether the level takes it away in the next frame.
 struct Guard {
@@ -448,6 +496,8 @@ TEST_F(LevelCatalogueTest, LevelTwoWithTheWifeAtTheTableCannotBeWon) {
     EXPECT_TRUE(deadEnd->Shown());
     EXPECT_EQ(deadEnd->text->text, "Oops! Try again");
     EXPECT_TRUE(deadEnd->replayPulse->Playing());
+    engine.RunFrame();
+    ExpectCaptionsOfThePictures("the wife at the table");
 
     // The wife at the door: a silent cross, every time.
     sound->matchedWrong->Stop();
@@ -510,6 +560,8 @@ TEST_F(LevelCatalogueTest, LevelThreeLightWithoutThePoliceThenAWrongCharacter) {
     EXPECT_TRUE(Playing(sound->matchedRight));
     EXPECT_EQ(Indicator(2), "hidden");
     EXPECT_EQ(Picture(2), Field("lightUp"));
+    engine.RunFrame();
+    ExpectCaptionsOfThePictures("the light on");
     Occupy({{2, 2, 13}});
     Test();
     EXPECT_EQ(Indicator(2), "cross");
