@@ -631,6 +631,8 @@ def icons():
     icon("levels", grid)
     write("ui/button_round_green.svg", button_svg(160, 166, "#4cc85a", "#2e9a3e", "#ffffff", True))
     write("ui/button_round_orange.svg", button_svg(160, 166, "#ff9a2e", "#d66f10", "#ffffff", True))
+    # A button that cannot be pressed now (the free gift before its time).
+    write("ui/button_round_grey.svg", button_svg(160, 166, "#b8b3ad", "#8c8781", "#ffffff", True))
     write("ui/level_card.svg", svg(300, 340, "\n".join([
         '<rect x="6" y="18" width="288" height="316" rx="36" fill="#000000" opacity="0.18"/>',
         '<rect x="6" y="6" width="288" height="316" rx="36" fill="#fff8ea" %s/>' % st(6),
