@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "incentives/IncentiveService.h"
+#include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Application.h"
 
 namespace game {
 
@@ -30,15 +32,27 @@ std::string UIFreeGift::NextGiftText(int secondsLeft) {
     return std::string("NEXT GIFT IN\n") + time;
 }
 
+void UIFreeGift::OnUpdate() {
+    if (!pressed_ && GetEngine().GetApplication().Now() == lookedAt_) return;
+    Refresh();
+}
+
 void UIFreeGift::Refresh() {
     // The first look, before anything is greyed, is the available one.
     if (!remembered_) {
         remembered_ = true;
-        if (giftButton)
+        if (giftButton) {
             if (const platform::Image* face = giftButton->Object().GetComponent<platform::Image>())
                 availableSprite_ = face->sprite;
+            // Listeners run before the button's handler pays; the look follows in this frame's update.
+            giftButton->AddListener([self = Self<UIFreeGift>()] {
+                if (self) self->pressed_ = true;
+            });
+        }
         if (caption) availableText_ = caption->text;
     }
+    pressed_ = false;
+    lookedAt_ = GetEngine().GetApplication().Now();
     const IncentiveService* incentives = IncentiveService::Instance.Get();
     if (incentives == nullptr) {
         if (!warnedNoService_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "platform/data/TemplateRef.h"
@@ -29,7 +30,9 @@ public:
     static std::string NextGiftText(int secondsLeft);
 
     void OnEnable() override { Refresh(); }
-    void OnUpdate() override { Refresh(); }
+    // Looks again once a second of the clock has passed, or when the gift was just pressed: the
+    // offer queries read the local clock, too dear to ask every frame.
+    void OnUpdate() override;
 
     static void Fields(platform::FieldList<UIFreeGift>& f);
 
@@ -40,6 +43,8 @@ private:
     bool available_ = true;
     bool warnedNoService_ = false;
     bool remembered_ = false;
+    bool pressed_ = false;      // the gift was clicked since the last look
+    std::time_t lookedAt_ = 0;  // the clock's second at the last look
     platform::AssetPath availableSprite_;  // the face the scene gave the button
     std::string availableText_;            // the caption the scene gave it
 };

@@ -69,13 +69,13 @@ protected:
         gift->greyedSprite = {"art/ui/button_round_grey.svg"};
         panel.SetActive(true);
     }
-    // The gift taken at `at`, as the free-gift handler records it.
-    void TakenAt(std::time_t at) {
-        const std::time_t was = now;
-        now = at;
-        game::IncentiveService::SaveCurrentTime("DAILY_OFFER_TIME");
-        game::IncentiveService::SetFlagToFirstTimeOffer();
-        now = was;
+    // The gift pressed and taken now, as the free-gift handler records it.
+    void Take() {
+        button->onClick = [] {
+            game::IncentiveService::SaveCurrentTime("DAILY_OFFER_TIME");
+            game::IncentiveService::SetFlagToFirstTimeOffer();
+        };
+        button->Click();
     }
     void ExpectAvailable(bool available) {
         EXPECT_EQ(gift->IsAvailable(), available);
@@ -106,8 +106,10 @@ TEST_F(UIFreeGiftTest, AFirstRunOffersTheFirstTimeGiftWithoutStartingTheDailyWai
 }
 
 TEST_F(UIFreeGiftTest, ATakenGiftGreysTheButtonAndCountsDownLiveUntilTheNextIsDue) {
-    TakenAt(start);
     engine.RunFrame();
+    ExpectAvailable(true);
+    Take();
+    engine.RunFrame();  // greyed in the frame of the press, though the clock has not moved
     ExpectAvailable(false);
     EXPECT_EQ(caption->text, "NEXT GIFT IN\n6:00");
     struct Case {
@@ -125,17 +127,26 @@ TEST_F(UIFreeGiftTest, ATakenGiftGreysTheButtonAndCountsDownLiveUntilTheNextIsDu
             EXPECT_EQ(caption->text, c.text);
         }
     }
-    // Taken again: greyed for six hours more, shown as soon as the panel is next switched on.
-    TakenAt(now);
-    gift->Object().SetActive(false);
-    gift->Object().SetActive(true);
+    // Taken again: greyed for six hours more.
+    Take();
+    engine.RunFrame();
     ExpectAvailable(false);
     EXPECT_EQ(caption->text, "NEXT GIFT IN\n6:00");
+    // Stored from elsewhere while the panel is off: right as soon as it is switched on again.
+    gift->Object().SetActive(false);
+    engine.GetSettings().SetString("DAILY_OFFER_TIME", "2000_1_1_0_0_0");
+    gift->Object().SetActive(true);
+    ExpectAvailable(true);
 }
 
 TEST_F(UIFreeGiftTest, WithoutTheIncentiveServiceTheGiftShowsGreyedAndSaysSoOnce) {
     engine.GetScene().DestroyImmediate(*engine.GetScene().Find("Incentives"));
-    engine.RunFrames(3);
+    gift->Object().SetActive(false);
+    gift->Object().SetActive(true);
+    for (int second = 1; second <= 3; ++second) {
+        now = start + second;
+        engine.RunFrame();
+    }
     EXPECT_FALSE(gift->IsAvailable());
     EXPECT_FALSE(button->interactable);
     EXPECT_EQ(caption->text, "FREE GIFT");
