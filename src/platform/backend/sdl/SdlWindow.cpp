@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr int kDisplayTries = 3;
+constexpr Uint32 kDisplayRetryMs = 100;
 
 struct SdlWindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -42,15 +44,24 @@ public:
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
     bool Start(std::string& error) {
-        if (SDL_InitSubSystem(kSubsystems) != 0) {
-            error = std::string("the video system did not start (") + SDL_GetError() + ")";
-            return false;
+        // A busy X server now and then refuses one connection; SDL then settles on a driver that
+        // shows nothing. With a display named, a few more tries tell that apart from no display.
+        const char* display = SDL_getenv("DISPLAY");
+        const int tries = display != nullptr && display[0] != '\0' ? kDisplayTries : 1;
+        for (int attempt = 1;; ++attempt) {
+            if (SDL_InitSubSystem(kSubsystems) != 0) {
+                error = std::string("the video system did not start (") + SDL_GetError() + ")";
+                return false;
+            }
+            if (ShowsAnything()) break;
+            SDL_QuitSubSystem(kSubsystems);
+            if (attempt >= tries) {
+                error = "there is no display";
+                return false;
+            }
+            SDL_Delay(kDisplayRetryMs);
         }
         started_ = true;
-        if (!ShowsAnything()) {
-            error = "there is no display";
-            return false;
-        }
         return true;
     }
 
