@@ -13,15 +13,21 @@ Module['preRun'].push(function () {
     });
   };
   // One tab a browser profile plays: two would overwrite each other's saves. The lock is held
-  // while the tab lives; a second tab says so and does not start.
-  if (navigator.locks && navigator.locks.request) {
-    navigator.locks.request('storyframes-data', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        if (Module['onSecondTab']) Module['onSecondTab']();
-        return undefined;
-      }
+  // while the tab lives; a second tab says so and does not start. It waits a little, since a
+  // reloaded page may ask before the page it replaces has let go.
+  if (navigator.locks && navigator.locks.request && typeof AbortController === 'function') {
+    var controller = new AbortController();
+    var timer = setTimeout(function () { controller.abort(); }, 3000);
+    navigator.locks.request('storyframes-data', { signal: controller.signal }, function () {
+      clearTimeout(timer);
       readBack();
       return new Promise(function () {});
+    }).catch(function (e) {
+      if (e && e.name === 'AbortError') {
+        if (Module['onSecondTab']) Module['onSecondTab']();
+      } else {
+        readBack();
+      }
     });
   } else {
     readBack();

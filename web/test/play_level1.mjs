@@ -1,5 +1,5 @@
 // Plays level 1 of the browser build in headless Chromium, the way a player would: through the
-// menu with mouse events. Checks the win on screen against the desktop build's picture of the
+// menu with mouse events, the second frame with touches. Checks the win on screen against the desktop build's picture of the
 // same moment, and in the settings the browser stored; reloads and checks the progress is kept.
 // Prints the figures it measured and ends with "web: N passed, N failed".
 //
@@ -31,12 +31,13 @@ fs.mkdirSync(outDir, { recursive: true });
 // The game's picture is 540x960 CSS pixels here; scripts and clicks use the 1080x1920 reference screen.
 const kWidth = 540, kHeight = 960, kScale = kWidth / 1080;
 // The pointer's path through the menu and level 1, in reference pixels.
-const kPlay = [540, 1400];
+const kPlay = [540, 1400], kShare = [990, 105], kSettings = [990, 100], kLike = [734, 562], kCloseSettings = [956, 190];
 const kTray = { Boy: [150, 1735], Girl: [410, 1735] };
 const kPoint = { '1.1': [401, 659], '1.2': [679, 659], '2.1': [401, 1304], '2.2': [679, 1304] };
-const kMoves = [['Boy', '1.1'], ['Girl', '1.2'], ['Boy', '2.1'], ['Girl', '2.2']];
-// A picture matches when at most kShare of its kBlock-pixel squares differ by more than kChannel in a channel.
-const kBlock = 8, kChannel = 24, kShare = 0.04;
+// Frame 1 with the mouse, frame 2 with a finger, as on a phone.
+const kMoves = [['Boy', '1.1', 'mouse'], ['Girl', '1.2', 'mouse'], ['Boy', '2.1', 'touch'], ['Girl', '2.2', 'touch']];
+// A picture matches when at most kTolerance of its kBlock-pixel squares differ by more than kChannel in a channel.
+const kBlock = 8, kChannel = 24, kTolerance = 0.04;
 
 let passed = 0, failed = 0;
 function check(ok, what, detail = '') {
@@ -172,7 +173,7 @@ async function click(page, [x, y]) {
 
 // Drags as a hand would, about 0.3 s. Returns, for the frames meanwhile, the time the game's frame
 // took (the main loop's callback, ms) and the browser's frame intervals (ms).
-async function drag(page, [fx, fy], [tx, ty]) {
+async function drag(page, [fx, fy], [tx, ty], input) {
   await page.evaluate(() => {
     const m = window.Module;
     window.sfDrag = { work: [], intervals: [], last: 0, start: 0 };
@@ -184,13 +185,23 @@ async function drag(page, [fx, fy], [tx, ty]) {
     };
     m.postMainLoop = () => window.sfDrag.work.push(performance.now() - window.sfDrag.start);
   });
-  await page.mouse.move(fx * kScale, fy * kScale);
-  await page.mouse.down();
-  for (let s = 1; s <= 10; ++s) {
-    await page.mouse.move((fx + ((tx - fx) * s) / 10) * kScale, (fy + ((ty - fy) * s) / 10) * kScale);
-    await new Promise((r) => setTimeout(r, 30));
+  const at = (s) => [(fx + ((tx - fx) * s) / 10) * kScale, (fy + ((ty - fy) * s) / 10) * kScale];
+  if (input === 'touch') {
+    await page.touchscreen.touchStart(...at(0));
+    for (let s = 1; s <= 10; ++s) {
+      await page.touchscreen.touchMove(...at(s));
+      await new Promise((r) => setTimeout(r, 30));
+    }
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.move(...at(0));
+    await page.mouse.down();
+    for (let s = 1; s <= 10; ++s) {
+      await page.mouse.move(...at(s));
+      await new Promise((r) => setTimeout(r, 30));
+    }
+    await page.mouse.up();
   }
-  await page.mouse.up();
   return page.evaluate(() => {
     delete window.Module.preMainLoop;
     delete window.Module.postMainLoop;
@@ -228,7 +239,7 @@ async function main() {
   const errors = [];
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
+    await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1, hasTouch: true });
     page.on('pageerror', (e) => errors.push(String(e)));
     page.on('console', (m) => {
       if (m.type() === 'error' && !/^first frame presented/.test(m.text())) errors.push(m.text());
@@ -242,8 +253,8 @@ async function main() {
     await click(page, kPlay);
     await sleep(1500);
     const work = [], intervals = [];
-    for (const [piece, point] of kMoves) {
-      const frames = await drag(page, kTray[piece], kPoint[point]);
+    for (const [piece, point, input] of kMoves) {
+      const frames = await drag(page, kTray[piece], kPoint[point], input);
       work.push(...frames.work);
       intervals.push(...frames.intervals);
       await sleep(1200);
@@ -255,8 +266,24 @@ async function main() {
     const won = path.join(outDir, 'web-won.png');
     await page.screenshot({ path: won, clip: { x: 0, y: 0, width: kWidth, height: kHeight } });
     const wonDiff = await difference(page, won, path.join(outDir, 'desktop-won.png'));
-    check(wonDiff.share <= kShare, 'the won level looks as on the desktop',
+    check(wonDiff.share <= kTolerance, 'the won level looks as on the desktop',
       `${(wonDiff.share * 100).toFixed(2)}% of the picture differs${wonDiff.size ? ' (' + wonDiff.size + ')' : ''}`);
+
+    // The share button of the won level: the picture arrives as a download.
+    const downloads = path.join(outDir, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    fs.mkdirSync(downloads, { recursive: true });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await click(page, kShare);
+    let shared = [];
+    for (let i = 0; i < 50 && shared.length === 0; ++i) {
+      await sleep(100);
+      shared = fs.readdirSync(downloads).filter((f) => f.endsWith('.png'));
+    }
+    const png = shared.length ? fs.readFileSync(path.join(downloads, shared[0])) : Buffer.alloc(0);
+    check(png.length > 8 && png.subarray(1, 4).toString() === 'PNG', 'the share button downloads the picture as a PNG',
+      shared.join(', ') || 'no file');
 
     await sleep(500);  // the settings' copy into IndexedDB is asynchronous
     const stored = await storedSettings(page);
@@ -273,18 +300,39 @@ async function main() {
     });
     check(reread && reread.LEVELS_KEY === 2, 'after a reload the game reads the progress back', JSON.stringify(reread));
     await sleep(1500);
+
+    // The settings panel's like button opens the maker's page in a new tab. The page is caught
+    // before it opens: this machine reaches no site.
+    const maker = readJson(path.join(root, 'assets/config/build_settings.json')).FB_PAGE;
+    await page.evaluate(() => {
+      window.sfOpened = [];
+      window.open = (url, target) => {
+        window.sfOpened.push([String(url), String(target)]);
+        return null;
+      };
+    });
+    await click(page, kSettings);
+    await sleep(1000);
+    await click(page, kLike);
+    await sleep(500);
+    const opened = await page.evaluate(() => window.sfOpened);
+    check(opened.length === 1 && opened[0][0] === maker && opened[0][1] === '_blank',
+      'the like button opens the maker\'s page in a new tab', JSON.stringify(opened));
+    await click(page, kCloseSettings);
+    await sleep(1000);
+
     await click(page, kPlay);
     await sleep(2000);
     const next = path.join(outDir, 'web-level2.png');
     await page.screenshot({ path: next, clip: { x: 0, y: 0, width: kWidth, height: kHeight } });
     const nextDiff = await difference(page, next, path.join(outDir, 'desktop-level2.png'));
-    check(nextDiff.share <= kShare, 'after a reload PLAY goes on with level 2, as on the desktop',
+    check(nextDiff.share <= kTolerance, 'after a reload PLAY goes on with level 2, as on the desktop',
       `${(nextDiff.share * 100).toFixed(2)}% of the picture differs`);
     // The comparison itself must tell two pages apart, or the two checks above prove nothing.
     const apart = await difference(page, next, path.join(outDir, 'desktop-won.png'));
-    check(apart.share > 4 * kShare, 'the picture comparison tells level 2 from the won level 1',
+    check(apart.share > 4 * kTolerance, 'the picture comparison tells level 2 from the won level 1',
       `${(apart.share * 100).toFixed(2)}% of the picture differs`);
-    check(errors.length === 0, 'the page logged no errors', errors.slice(0, 5).join(' | '));
+    check(errors.length === 0, 'the page logged no errors (a failed content check would be one)', errors.slice(0, 5).join(' | '));
   } finally {
     await browser.close();
     server.close();
