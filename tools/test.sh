@@ -11,6 +11,10 @@ if [ -z "${DISPLAY:-}" ] && [ "$preset" != asan ] && command -v xvfb-run >/dev/n
 else
   ctest --preset "$preset"
 fi
+# The Debian package, built from the debug build just tested and checked as installed.
+if [ "$preset" = debug ]; then
+  packaging/test_package.sh "build/$preset"
+fi
 # The browser build, played in headless Chromium, in the debug pass (SF_WEB_TEST=0 skips it). It
 # needs the desktop build above for its reference pictures.
 if [ "$preset" = debug ] && [ "${SF_WEB_TEST:-1}" != 0 ]; then
