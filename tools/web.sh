@@ -85,7 +85,7 @@ emcmake_build() {  # folder, extra CMake arguments...
 
 build_libs() {
   command -v node >/dev/null || need_packages nodejs
-  need_packages emscripten dpkg-dev cmake ninja-build python3 \
+  need_packages emscripten dpkg-dev make cmake ninja-build python3 \
     nlohmann-json3-dev libglm-dev libcli11-dev libtweeny-dev fonts-comic-neue
   enable_sources
   local base="${XDG_CACHE_HOME:-$HOME/.cache}/storyframes-web"
@@ -117,30 +117,46 @@ build_libs() {
     echo "$d"
   }
 
-  # zlib's CMake build is broken in Debian's source: its own configure script works.
-  local z
-  z=$(src_of zlib) || exit 1
-  (cd "$z" && emconfigure ./configure --static --prefix="$prefix" >build-web.log 2>&1 &&
-    emmake make -j "$jobs" install >>build-web.log 2>&1) || { tail -n 30 "$z/build-web.log"; exit 1; }
-  emcmake_build "$(src_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_TOOLS=OFF \
-    -DZLIB_ROOT="$prefix"
-  emcmake_build "$(src_of libogg)" -DINSTALL_DOCS=OFF
-  emcmake_build "$(src_of libvorbis)"
-  emcmake_build "$(src_of freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
-    -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DZLIB_ROOT="$prefix"
-  emcmake_build "$(src_of harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
-    -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
-  emcmake_build "$(src_of box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
-  emcmake_build "$(src_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
-  emcmake_build "$(src_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
-    -DSDL2IMAGE_INSTALL=ON
+  # Four chains of libraries that need nothing of each other build side by side (CMake's checks
+  # run one emcc at a time, so this is what makes the first build short), then SDL2_ttf.
+  fonts_chain() {
+    # zlib's CMake build is broken in Debian's source: its own configure script works.
+    local z
+    z=$(src_of zlib) || return 1
+    (cd "$z" && emconfigure ./configure --static --prefix="$prefix" >build-web.log 2>&1 &&
+      emmake make -j "$jobs" install >>build-web.log 2>&1) || { tail -n 30 "$z/build-web.log"; return 1; }
+    emcmake_build "$(src_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_TOOLS=OFF \
+      -DZLIB_ROOT="$prefix" &&
+    emcmake_build "$(src_of freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
+      -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DZLIB_ROOT="$prefix" &&
+    emcmake_build "$(src_of harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+      -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
+  }
+  sound_chain() {
+    emcmake_build "$(src_of libogg)" -DINSTALL_DOCS=OFF && emcmake_build "$(src_of libvorbis)"
+  }
+  physics_chain() {
+    emcmake_build "$(src_of box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+  }
+  sdl_chain() {
+    emcmake_build "$(src_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF &&
+    emcmake_build "$(src_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+      -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+      -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
+      -DSDL2IMAGE_INSTALL=ON &&
+    emcmake_build "$(src_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+      -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+      -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_INSTALL=ON
+  }
+  local chain pids=() failed=0 pid
+  for chain in fonts_chain sound_chain physics_chain sdl_chain; do
+    "$chain" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ "$failed" = 0 ] || { echo "web.sh: a library did not build (its build-web.log is under $cache/src)" >&2; exit 1; }
   emcmake_build "$(src_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF \
     -DSDL2TTF_INSTALL=ON
-  emcmake_build "$(src_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_INSTALL=ON
 
   # The header-only libraries come from Debian's -dev packages, copied so that the compiler sees
   # none of the machine's other headers.
@@ -161,6 +177,8 @@ build_game() {
 
 serve() {
   local port="${1:-8765}" dir="$root/build/web"
+  [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] ||
+    { echo "web.sh serve: the port is a number from 1 to 65535, not \"$port\"" >&2; exit 2; }
   [ -f "$dir/index.html" ] || { echo "Nothing built in $dir: run tools/web.sh build first" >&2; exit 1; }
   echo "Serving the game at http://127.0.0.1:$port/ (Ctrl+C stops)"
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dir"
