@@ -29,8 +29,10 @@ CONTROLLERS = ("gameController", "uiController", "levelController", "playerContr
 # The scene-wide services the pages and buttons reach through their instances.
 SERVICES = ("AutomationBridge", "ScoreManager", "IncentiveService", "UIMessage")
 SERVICE_FIELDS = {"UIMessage": {"toast": TOAST}}
-CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6.0, "spreadDegrees": 120,
-            "direction": [0, -1], "gravity": 3.0, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
+# It drifts down slowly enough to fade out above the game-over page's buttons (at most 3 s at up to
+# 3 units a second plus the fall: about 14.4 units from the top edge).
+CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 3.0, "spreadDegrees": 120,
+            "direction": [0, -1], "gravity": 1.2, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
             "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True,
             # Confetti, not a ring: pieces of several colours and sizes, thrown at different speeds
             # from all along the top, turning as they fall.
@@ -49,6 +51,7 @@ SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
     ("levelWin", False, 1.0),
     ("matchedRight", False, 1.0),
     ("matchedWrong", False, 1.0),
+    ("poof", False, 1.0),
 ]
 PAGES = ["Menu", "GamePlay", "GameOver"]
 SHOP_PAGE = "Shop"
@@ -87,7 +90,14 @@ def game_root(level_names, characters, props):
     return node(ROOT, components, [
         {"name": "LevelSpawn", "position": [0, 0]},
         {"name": "Confetti", "position": position, "components": [dict({"type": "ParticleEmitter"}, **confetti)]},
-        stick()])
+        stick(), poof()])
+
+
+def poof():
+    """What a refused piece leaves as it goes: a puff of smoke over the board (PoofView copies it)."""
+    return node("Poof", [{"type": "PoofView", "puff": ROOT + "/Poof/Puff"}], [
+        node("Puff", [{"type": "SpriteRenderer", "sprite": "art/board/poof.svg", "size": [1.9, 1.9], "sortingOrder": 4}],
+             active=False)])
 
 
 def stick():
