@@ -198,7 +198,7 @@ case "${1:-}" in
     # The reference pictures come from the desktop build.
     if [ ! -x build/debug/storyframes ]; then
       cmake --preset debug >/dev/null
-      cmake --build --preset debug --target storyframes
+      cmake --build --preset debug --target storyframes -j "$jobs"
     fi
     (cd web/test && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
     node web/test/play_level1.mjs "$@"
