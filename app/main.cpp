@@ -42,6 +42,11 @@
 #include "platform/storage/DataDirLock.h"
 #include "platform/time/LaunchClock.h"
 #include "Version.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/services/FetchHttpProbe.h"
+#endif
 
 namespace {
 
@@ -209,6 +214,12 @@ int main(int argc, char** argv) {
         std::cerr << "--platform takes desktop, android or ios, not \"" << platformName << "\"\n";
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // The content preloaded with the page, and the folder web/pre.js keeps in the browser's storage.
+    if (assetsDir.empty()) assetsDir = "/assets";
+    if (dataDir.empty()) dataDir = "/data";
+    reportStart = true;  // the page times its start by this line
+#endif
     // The one place that picks the backend: SDL with a window, or SDL off screen.
     const auto backend = std::make_shared<platform::SdlBackend>(headless ? platform::SdlBackend::Kind::Offscreen
                                                                           : platform::SdlBackend::Kind::Windowed);
@@ -260,7 +271,11 @@ int main(int argc, char** argv) {
     // A content folder without its own manifest (the source tree) is checked against the build's.
     options.outside.appSdk =
         platform::DesktopAppSdk::ForContent(options.assetsDir, programFolder / "content" / "manifest.json");
+#ifdef __EMSCRIPTEN__
+    options.outside.http = std::make_shared<platform::FetchHttpProbe>();
+#else
     options.outside.http = std::make_shared<platform::CurlHttpProbe>();
+#endif
     options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.outside.games = std::make_shared<game::DesktopGamesService>(options.dataDir);
     options.frameStep = 1.0 / fps;
@@ -329,41 +344,59 @@ int main(int argc, char** argv) {
     if (headless && !script && limits.frames < 0 && limits.seconds < 0) limits.seconds = 10.0;
 
     int exitCode = 0;
-    auto nextFrame = std::chrono::steady_clock::now();
-    while (!engine.QuitRequested() && !limits.Reached(engine)) {
+    // One frame; false when the run is over.
+    auto step = [&] {
+        if (engine.QuitRequested() || limits.Reached(engine)) return false;
         if (script) {
             script->BeforeFrame();
             if (script->Failed()) {
                 std::cerr << script->Error() << "\n";
                 exitCode = 3;
-                break;
+                return false;
             }
-            if (script->Finished() && (headless || engine.QuitRequested())) break;
+            if (script->Finished() && (headless || engine.QuitRequested())) return false;
         }
         if (window) window->PumpEvents();
-        if (engine.QuitRequested()) break;
+        if (engine.QuitRequested()) return false;
         engine.RunFrame();
-        if (window) {
-            // Pace to the target rate ourselves: an unchanged frame is not presented, so vsync
-            // does not hold the loop back then.
-            const int rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
-            nextFrame += std::chrono::microseconds(1'000'000 / rate);
-            const auto now = std::chrono::steady_clock::now();
-            if (nextFrame > now)
-                std::this_thread::sleep_until(nextFrame);
-            else
-                nextFrame = now;
+        return true;
+    };
+    auto finish = [&] {
+        engine.Quit();
+        if (!screenshotFile.empty()) {
+            platform::Renderer& renderer = engine.GetRenderer();
+            const glm::ivec2 shotSize = window ? window->PixelSize() : size;
+            std::string error;
+            if (!renderer.SavePng(renderer.BuildFrame(), shotSize, screenshotFile, error)) {
+                std::cerr << "Could not write the screenshot " << screenshotFile << ": " << error << "\n";
+                if (exitCode == 0) exitCode = 1;
+            }
         }
+        return exitCode;
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one frame each time it draws, so the page never blocks. The call
+    // does not return, and main's locals live on for the loop.
+    static std::function<void()> browserFrame;
+    browserFrame = [&] {
+        if (step()) return;
+        emscripten_cancel_main_loop();
+        emscripten_force_exit(finish());  // the page says the game has ended
+    };
+    emscripten_set_main_loop([] { browserFrame(); }, 0, 1);
+#endif
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (step()) {
+        if (!window) continue;
+        // Pace to the target rate ourselves: an unchanged frame is not presented, so vsync does
+        // not hold the loop back then.
+        const int rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
+        nextFrame += std::chrono::microseconds(1'000'000 / rate);
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame > now)
+            std::this_thread::sleep_until(nextFrame);
+        else
+            nextFrame = now;
     }
-    engine.Quit();
-    if (!screenshotFile.empty()) {
-        platform::Renderer& renderer = engine.GetRenderer();
-        const glm::ivec2 shotSize = window ? window->PixelSize() : size;
-        std::string error;
-        if (!renderer.SavePng(renderer.BuildFrame(), shotSize, screenshotFile, error)) {
-            std::cerr << "Could not write the screenshot " << screenshotFile << ": " << error << "\n";
-            if (exitCode == 0) exitCode = 1;
-        }
-    }
-    return exitCode;
+    return finish();
 }

@@ -15,3 +15,8 @@ fi
 if [ "$preset" = debug ]; then
   packaging/test_package.sh "build/$preset"
 fi
+# The browser build, played in headless Chromium, in the debug pass (SF_WEB_TEST=0 skips it). It
+# needs the desktop build above for its reference pictures.
+if [ "$preset" = debug ] && [ "${SF_WEB_TEST:-1}" != 0 ]; then
+  tools/web.sh test
+fi

@@ -66,15 +66,21 @@ std::shared_ptr<DesktopAppSdk> DesktopAppSdk::ForContent(const std::filesystem::
 DesktopAppSdk::~DesktopAppSdk() { Join(); }
 
 void DesktopAppSdk::CheckAndFixDependencies(Continuation then) {
-    std::lock_guard lock(mutex_);
-    workers_.emplace_back([this, then = std::move(then)] {
+    auto check = [this, then = std::move(then)] {
         const DependencyStatus status = Check(assetsDir_, manifest_);
         if (status.IsAvailable()) {
             std::lock_guard appLock(mutex_);
             if (!app_) app_ = std::make_shared<DesktopApp>();
         }
         if (then) then(status);
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // A page has no threads without cross-origin isolation; the check reads a few files in memory.
+    check();
+#else
+    std::lock_guard lock(mutex_);
+    workers_.emplace_back(std::move(check));
+#endif
 }
 
 std::shared_ptr<AppHandle> DesktopAppSdk::DefaultApp() {

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +26,26 @@ namespace fs = std::filesystem;
 
 // The PNG file signature: what arrives must at least look like a picture before it lands on disk.
 constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+#ifdef __EMSCRIPTEN__
+// Hands the bytes to the browser as a file download; false when the page cannot start one.
+EM_JS(int, sf_download_png, (const char* nameText, const uint8_t* bytes, int length), {
+    try {
+        var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: "image/png"});
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = UTF8ToString(nameText);
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+        return 1;
+    } catch (e) {
+        console.error("The picture could not be downloaded: " + e);
+        return 0;
+    }
+});
+#endif
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -123,6 +146,19 @@ bool DesktopShare::ShareImage(const std::string& title, const std::string& messa
         error = "Could not save the picture: it is not a PNG image";
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A page has no Pictures folder: the browser downloads the picture under the same name.
+    const std::string name = prefix_ + "-" + Stamp(Now()) + ".png";
+    if (!sf_download_png(name.c_str(), png.data(), static_cast<int>(png.size()))) {
+        error = "Could not save the picture: the browser refused the download";
+        return false;
+    }
+    lastFile_ = name;
+    Log::Line("Shared \"" + title + "\" as the download " + name);
+    shown = "Downloaded " + name;
+    (void)message;
+    return true;
+#endif
     const std::string folderText = PicturesFolder();
     if (folderText.empty()) {
         error = "Could not save the picture: there is no home folder to find Pictures in";

@@ -10,6 +10,9 @@
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace platform {
 namespace {
@@ -193,6 +196,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
         error = "syncing the folder " + folder + " failed (" + ErrorText(errno) + ")";
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the data folder is a copy of the page's IndexedDB (web/pre.js): copy it back.
+    EM_ASM({ if (Module.persistData) Module.persistData(); });
+#endif
     return true;
 }
 
