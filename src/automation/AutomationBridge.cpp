@@ -22,6 +22,7 @@
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
+#include "ui/UITutorialHand.h"
 
 namespace game {
 
@@ -146,6 +147,13 @@ void DumpStick(const platform::Engine& engine, nlohmann::json& dump) {
     dump["stick"] = {{"shown", stick->Shown()}, {"id", stick->ShownId()}, {"x", at.x}, {"y", at.y}};
 }
 
+// Whether the current page shows the first-run hand.
+void DumpTutorialHand(nlohmann::json& dump, const UI& ui) {
+    const platform::GameObject* page = ui.currentActivePage.Get();
+    const UITutorialHand* hand = page != nullptr ? page->GetComponentInChildren<UITutorialHand>() : nullptr;
+    dump["tutorialHand"] = hand != nullptr && hand->IsActiveAndEnabled() && hand->Showing();
+}
+
 }  // namespace
 
 StoryScript* AutomationBridge::RunningLevel() {
@@ -184,6 +192,7 @@ std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const st
 void AutomationBridge::Dump(nlohmann::json& dump) const {
     if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage) dump["page"] = ui->currentActivePage->Name();
     if (const UI* ui = UI::Instance.Get()) DumpBuddy(dump, *ui);
+    if (const UI* ui = UI::Instance.Get()) DumpTutorialHand(dump, *ui);
     DumpPopups(dump);
     DumpCover(dump);
     DumpSounds(dump);

@@ -14,6 +14,7 @@
 #include "ui/UIMenu.h"
 #include "ui/UIPage.h"
 #include "ui/UIScore.h"
+#include "ui/UITutorialHand.h"
 #include "ui/VerticalScrollGridLayoutGroup.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIGamePlay>("UIGamePlay");
     registry.Register<UIGameOver>("UIGameOver");
     registry.Register<UIScore>("UIScore");
+    registry.Register<UITutorialHand>("UITutorialHand");
     registry.Register<UIGameInfo>("UIGameInfo");
     registry.Register<UICategoryView>("UICategoryView");
     registry.Register<ScrollSnapLayoutGroup>("ScrollSnapLayoutGroup");
