@@ -152,7 +152,8 @@ void UITutorialHand::OnUpdate() {
     }
     const FrameView3Character* frame = level->StoryFrame(1);
     const std::optional<glm::vec2> from = move_ && move_->piece ? move_->piece->ScreenPosition() : std::nullopt;
-    const std::optional<glm::vec2> to = frame != nullptr && move_ ? frame->DropPointOnScreen(std::to_string(move_->point)) : std::nullopt;
+    const std::optional<glm::vec2> to =
+        frame != nullptr && move_ ? frame->DropPointOnScreen(std::to_string(move_->point)) : std::nullopt;
     // Out of the way while the player drags; a drag that lands nowhere starts the hand over.
     if (!from || !to || Dragging(*level)) {
         clock_ = 0.0f;
@@ -166,7 +167,8 @@ void UITutorialHand::OnUpdate() {
 std::optional<UITutorialHand::Move> UITutorialHand::FindMove(const StoryScript& level) {
     const auto* script = dynamic_cast<const LevelScript*>(&level);
     if (script == nullptr) {
-        platform::Log::Line("UITutorialHand: the level \"" + level.Object().Name() + "\" names no answer for frame 1; no hand is shown");
+        platform::Log::Line("UITutorialHand: the level \"" + level.Object().Name() +
+                            "\" names no answer for frame 1; no hand is shown");
         return std::nullopt;
     }
     const StoryRule rule = script->FirstFrameRule();
@@ -174,7 +176,8 @@ std::optional<UITutorialHand::Move> UITutorialHand::FindMove(const StoryScript& 
     CollectPieces(level.Object(), pieces);
     for (PickupView* piece : pieces)
         if (PlacedLayer(*piece) == rule.layerA) return Move{piece->Self<PickupView>(), rule.point == 0 ? 1 : rule.point};
-    platform::Log::Line("UITutorialHand: no tray piece of the level \"" + level.Object().Name() + "\" belongs in frame 1; no hand is shown");
+    platform::Log::Line("UITutorialHand: no tray piece of the level \"" + level.Object().Name() +
+                        "\" belongs in frame 1; no hand is shown");
     return std::nullopt;
 }
 
@@ -190,13 +193,14 @@ void UITutorialHand::Show(const Pose& pose, glm::vec2 from, glm::vec2 to) {
     if (platform::Image* copy = piece.Get()) {
         platform::GameObject& object = copy->Object();
         object.SetActive(pose.copyAlpha > 0.0f);
-        const platform::SpriteRenderer* source = move_ && move_->piece ? move_->piece->Object().GetComponent<platform::SpriteRenderer>() : nullptr;
+        platform::SpriteRenderer* source =
+            move_ && move_->piece ? move_->piece->Object().GetComponent<platform::SpriteRenderer>() : nullptr;
         const platform::Camera* camera = GetEngine().MainCamera();
         platform::RectTransform* rect = copy->Rect();
         if (source != nullptr && camera != nullptr && rect != nullptr) {
             copy->sprite = source->Sprite();
             // As large on screen as the piece in the tray.
-            const glm::vec2 half = source->Size() * 0.5f;
+            const glm::vec2 half = source->LocalSize() * 0.5f;
             const glm::vec2 corner = camera->WorldToScreen(half, GetEngine().ScreenSize());
             const glm::vec2 centre = camera->WorldToScreen({0.0f, 0.0f}, GetEngine().ScreenSize());
             rect->SetSizeDelta(glm::abs(corner - centre) * 2.0f);

@@ -56,7 +56,8 @@ std::vector<uint8_t> Resample(const Mix_Chunk& chunk, int channels, float pitch)
 
 // On the audio thread: each channel's samples before they are mixed, and the whole mix after.
 void SDLCALL AttenuateChannel(int /*channel*/, void* stream, int length, void* limiter) {
-    static_cast<const Limiter*>(limiter)->AttenuateVoice(static_cast<int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t));
+    const auto* headroom = static_cast<const Limiter*>(limiter);
+    headroom->AttenuateVoice(static_cast<int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t));
 }
 
 void SDLCALL LimitMix(void* limiter, Uint8* stream, int length) {
