@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import content_files  # noqa: E402
 import make_levels  # noqa: E402
 from make_pages import (GIFT_PAGE, centred, full, games_service_views, image, in_scene, incentive_popup,  # noqa: E402
-                        level_selection, menu, message_popup, node, shop_catalogue, video_offer)
+                        level_selection, menu, message_popup, node, shop_catalogue, stories_finished, video_offer)
 from make_pages import INK, SOFT, WHITE, rect, round_button, text  # noqa: E402
 from make_pages import TOAST, toast  # noqa: E402
 
@@ -53,7 +53,7 @@ SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
 PAGES = ["Menu", "GamePlay", "GameOver"]
 SHOP_PAGE = "Shop"
 # Canvases draw in this order, lowest first; the popups' canvases (30, 31) come from make_pages.
-CANVAS_ORDER = {"Canvas": 0, "LevelCanvas": 5, "TopCanvas": 10, "NavCanvas": 20, "LoaderCanvas": 40}
+CANVAS_ORDER = {"Canvas": 0, "LevelCanvas": 5, "StoriesCanvas": 8, "TopCanvas": 10, "NavCanvas": 20, "LoaderCanvas": 40}
 SPINNER_SPEED = -300  # degrees a second: clockwise on screen
 LOADING_COLOR = "#1B1426FF"
 FADE_COLOR = "#1B142600"  # the loading colour, see-through until a scene change fades it in
@@ -116,6 +116,7 @@ def ui():
     return node("UI", [manager], [
         canvas("Canvas", [menu(in_scene("UI/Canvas/Menu"))]),
         level_selection("UI/LevelCanvas"),
+        stories_finished("UI"),
         canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False), toast()])])
 
 

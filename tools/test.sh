@@ -11,3 +11,7 @@ if [ -z "${DISPLAY:-}" ] && [ "$preset" != asan ] && command -v xvfb-run >/dev/n
 else
   ctest --preset "$preset"
 fi
+# The Debian package, built from the debug build just tested and checked as installed.
+if [ "$preset" = debug ]; then
+  packaging/test_package.sh "build/$preset"
+fi

@@ -45,6 +45,7 @@
 #include "ui/UIGamePlay.h"
 #include "ui/UIMenu.h"
 #include "ui/UIMessage.h"
+#include "ui/UIStoriesFinished.h"
 #include "ui/UiGameComponents.h"
 
 namespace game {
@@ -81,6 +82,7 @@ void ResetAllStatics() {
     UIGamePlay::Instance.Clear();
     UIGameOver::Instance.Clear();
     UIGameInfo::Instance.Clear();
+    UIStoriesFinished::Instance.Clear();
     SoundManager::Instance.Clear();
     UISound::Instance.Clear();
     ScoreManager::Instance.Clear();

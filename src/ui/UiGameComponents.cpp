@@ -11,9 +11,11 @@
 #include "ui/UIGameInfo.h"
 #include "ui/UIGameOver.h"
 #include "ui/UIGamePlay.h"
+#include "ui/UILevelCard.h"
 #include "ui/UIMenu.h"
 #include "ui/UIPage.h"
 #include "ui/UIScore.h"
+#include "ui/UIStoriesFinished.h"
 #include "ui/UITutorialHand.h"
 #include "ui/VerticalScrollGridLayoutGroup.h"
 
@@ -35,6 +37,8 @@ void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UICategoryView>("UICategoryView");
     registry.Register<ScrollSnapLayoutGroup>("ScrollSnapLayoutGroup");
     registry.Register<VerticalScrollGridLayoutGroup>("VerticalScrollGridLayoutGroup");
+    registry.Register<UILevelCard>("UILevelCard");
+    registry.Register<UIStoriesFinished>("UIStoriesFinished");
 }
 
 }  // namespace game

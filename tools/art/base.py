@@ -631,10 +631,21 @@ def icons():
     icon("levels", grid)
     write("ui/button_round_green.svg", button_svg(160, 166, "#4cc85a", "#2e9a3e", "#ffffff", True))
     write("ui/button_round_orange.svg", button_svg(160, 166, "#ff9a2e", "#d66f10", "#ffffff", True))
-    write("ui/level_card.svg", svg(300, 340, "\n".join([
-        '<rect x="6" y="18" width="288" height="316" rx="36" fill="#000000" opacity="0.18"/>',
-        '<rect x="6" y="6" width="288" height="316" rx="36" fill="#fff8ea" %s/>' % st(6),
+    level_cards()
+
+
+def level_cards():
+    """The level selection's card (the picture well on top, a strip under it for the number) and the
+    "play" badge of the next level's card (a won level's card wears the board's tick)."""
+    write("ui/level_card.svg", svg(300, 380, "\n".join([
+        '<rect x="6" y="18" width="288" height="356" rx="36" fill="#000000" opacity="0.18"/>',
+        '<rect x="6" y="6" width="288" height="356" rx="36" fill="#fff8ea" %s/>' % st(6),
         '<rect x="24" y="24" width="252" height="252" rx="22" fill="#ffe3c4" stroke="#f4d9a8" stroke-width="4"/>'])))
+    write("ui/card_play.svg", svg(160, 160, "\n".join([
+        '<circle cx="80" cy="86" r="68" fill="#000000" opacity="0.22"/>',
+        '<circle cx="80" cy="80" r="68" fill="#ff9a2e" %s/>' % st(7),
+        '<path d="M36,58 Q80,28 124,58" fill="none" %s opacity="0.4"/>' % st(9, "#ffffff"),
+        '<path d="M64,50 L112,80 L64,110 Z" fill="#ffffff" %s/>' % st(7)])))
 
 
 def characters():
