@@ -39,10 +39,10 @@ GameController* Game() {
     return controller != nullptr ? controller->gameController.Get() : nullptr;
 }
 
-// Level 1 is what a stored number of 1 (or a stray one below it) plays.
+// Level 1 itself, whether chosen or drawn at random past the last level.
 bool FirstLevelRunning() {
     const Controller* controller = Controller::self.Get();
-    return controller != nullptr && controller->levelController && controller->levelController->currentLevel <= 1;
+    return controller != nullptr && controller->levelController && controller->levelController->PlayedLevel() == 1;
 }
 
 bool AnyPieceLanded(const StoryScript& level) {
