@@ -206,15 +206,31 @@ def games_service_buttons(root):
 TITLE_LEFT, TITLE_RIGHT = 376, 156  # the gameplay title's margins from the screen's sides
 
 
+def dead_end():
+    """The word on a story that cannot be finished: a box in the gap between the lower frame and
+    the tray, between Home and Hint, so it covers no frame; the replay button pulses with it."""
+    return node("DeadEnd", [full(), {"type": "UIDeadEnd", "message": "DeadEnd/Message", "text": "DeadEnd/Message/Text",
+                                     "replayPulse": "Replay"}], [
+        node("Message", [rect((0.5, 0), (0.5, 0), (0, 407), (640, 110)), image("art/board/notice.svg", raycast=False)], [
+            node("Text", [rect((0, 0), (1, 1), (0, 3), (0, 0)), text("", 56, "#D23A3A")])], active=False)])
+
+
+def pulsing(button_node):
+    """A button that can pulse to draw the eye (UIPulse)."""
+    button_node["components"].append({"type": "UIPulse"})
+    return button_node
+
+
 def game_play():
     return node("GamePlay", [full(), {"type": "UIGamePlay", "title": "Title"}, {"type": "UIButton"}], [
         # Between the coin counter (room for its widest balance) and the replay button.
         node("Title", [rect((0, 1), (1, 1), ((TITLE_LEFT - TITLE_RIGHT) // 2, -30), (-(TITLE_LEFT + TITLE_RIGHT), 150),
                             (0.5, 1)), text("", 62, INK, wrap=True)]),
-        round_button("Replay", rect((1, 1), (1, 1), (-80, -40), (120, 120), (0.5, 1)), "Replay", "", "replay"),
+        pulsing(round_button("Replay", rect((1, 1), (1, 1), (-80, -40), (120, 120), (0.5, 1)), "Replay", "", "replay")),
         # In the gap between the lower frame and the tray.
         round_button("Home", rect((0, 0), (0, 0), (80, 410), (110, 110)), "Home", "", "home", "art/ui/button_round_orange.svg"),
         round_button("Hint", rect((1, 0), (1, 0), (-80, 410), (110, 110)), "Hint", "", "hint", "art/ui/button_round_green.svg"),
+        dead_end(),
         coins(lambda p: p),
         tutorial_hand(),
     ])

@@ -49,6 +49,7 @@ SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
     ("levelWin", False, 1.0),
     ("matchedRight", False, 1.0),
     ("matchedWrong", False, 1.0),
+    ("poof", False, 1.0),
 ]
 PAGES = ["Menu", "GamePlay", "GameOver"]
 SHOP_PAGE = "Shop"
@@ -87,7 +88,14 @@ def game_root(level_names, characters, props):
     return node(ROOT, components, [
         {"name": "LevelSpawn", "position": [0, 0]},
         {"name": "Confetti", "position": position, "components": [dict({"type": "ParticleEmitter"}, **confetti)]},
-        stick()])
+        stick(), poof()])
+
+
+def poof():
+    """What a refused piece leaves as it goes: a puff of smoke over the board (PoofView copies it)."""
+    return node("Poof", [{"type": "PoofView", "puff": ROOT + "/Poof/Puff"}], [
+        node("Puff", [{"type": "SpriteRenderer", "sprite": "art/board/poof.svg", "size": [1.9, 1.9], "sortingOrder": 4}],
+             active=False)])
 
 
 def stick():

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "audio/UISound.h"
 #include "board/BoardComponents.h"
+#include "board/PoofView.h"
 #include "board/StickView.h"
 #include "core/CONSTANT.h"
 #include "core/Controller.h"
@@ -40,6 +41,7 @@
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
+#include "ui/UIDeadEnd.h"
 #include "ui/UIGameInfo.h"
 #include "ui/UIGameOver.h"
 #include "ui/UIGamePlay.h"
@@ -106,6 +108,8 @@ void ResetAllStatics() {
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
     UICharacterGift::Instance.Clear();
+    PoofView::Instance.Clear();
+    UIDeadEnd::Instance.Clear();
 
     SoundManager::isSound = true;
     ScoreManager::score = 0.0;

@@ -8,12 +8,14 @@
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/UICategoryView.h"
+#include "ui/UIDeadEnd.h"
 #include "ui/UIGameInfo.h"
 #include "ui/UIGameOver.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UILevelCard.h"
 #include "ui/UIMenu.h"
 #include "ui/UIPage.h"
+#include "ui/UIPulse.h"
 #include "ui/UIScore.h"
 #include "ui/UIStoriesFinished.h"
 #include "ui/UITutorialHand.h"
@@ -31,6 +33,8 @@ void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIMenu>("UIMenu");
     registry.Register<UIGamePlay>("UIGamePlay");
     registry.Register<UIGameOver>("UIGameOver");
+    registry.Register<UIDeadEnd>("UIDeadEnd");
+    registry.Register<UIPulse>("UIPulse");
     registry.Register<UIScore>("UIScore");
     registry.Register<UITutorialHand>("UITutorialHand");
     registry.Register<UIGameInfo>("UIGameInfo");
