@@ -173,12 +173,15 @@ def menu(path):
         # Behind the open settings panel: dims the menu, takes the presses beside the panel and closes it.
         node("SettingsBackdrop", [full(), image(color="#1B142699", raycast=True),
                                   {"type": "Button", "target": root, "message": "CloseSettingsButton"}], active=False),
-        node("SettingsPanel", [full(), {"type": "UIFreeGift"}], [
+        node("SettingsPanel", [full(), {"type": "UIFreeGift", "giftButton": path(panel + "/FreeGiftGroup/FreeGift"),
+                                        "icon": path(panel + "/FreeGiftGroup/FreeGift/Icon"),
+                                        "caption": path(panel + "/FreeGiftGroup/Caption"),
+                                        "greyedSprite": "art/ui/button_round_grey.svg"}], [
             node("Box", [centred((0, 40), (660, 1040)), image("art/ui/panel.svg")], [
                 node("Heading", [rect((0, 1), (1, 1), (0, -60), (0, 100), (0.5, 1)), text("SETTINGS", 72)]),
                 captioned_round("Sound", (-150, 230), "ToggleSound", root, "sound_on", "SOUND", "art/ui/button_round.svg"),
                 captioned_round("Like", (150, 230), "Like", root, "like", "LIKE", "art/ui/button_round.svg"),
-                captioned_round("FreeGift", (-150, -50), "FreeGift", root, "gift", "FREE GIFT", "art/ui/button_round_green.svg"),
+                free_gift(root),
                 node("GiveCoinGroup", [centred((150, -50), (240, 210))], [
                     round_button("GiveCoin", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "ActiveButton", root,
                                  "art/shop/video.svg", "art/ui/button_round_orange.svg", argument=VIDEO_PANEL),
@@ -191,6 +194,15 @@ def menu(path):
             ]),
         ], active=False),
     ])
+
+
+def free_gift(root):
+    """The free gift: its caption takes two lines while it counts down to the next gift ("NEXT GIFT IN"
+    over "5:59"), reaching a little below the group."""
+    return node("FreeGiftGroup", [centred((-150, -50), (240, 210))], [
+        round_button("FreeGift", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "FreeGift", root, "gift",
+                     "art/ui/button_round_green.svg"),
+        node("Caption", [rect((0, 0), (1, 0), (0, -30), (0, 90), (0.5, 0)), text("FREE GIFT", 36, INK)])])
 
 
 def games_service_buttons(root):
@@ -270,7 +282,7 @@ def celebration():
 
 def game_over():
     return node("GameOver", [full(), {"type": "UIGameOver", "title": "Title", "image": "Frame/Picture",
-                                      "retryButton": "Replay", "nextButton": "Home"}, {"type": "UIButton"}], [
+                                      "retryButton": "PlayAgain", "nextButton": "Replay"}, {"type": "UIButton"}], [
         node("Background", [full(), image("art/ui/background.svg")]),
         # The level's name heads the page; the buddy's bubble says "Well done!".
         node("Title", [rect((0, 1), (1, 1), (0, -200), (-80, 140), (0.5, 1)), text("", 84, INK)]),
@@ -278,8 +290,13 @@ def game_over():
             node("Picture", [centred((0, 0), (580, 580)), image("")])]),
         # Right of the frame, feet level with its bottom edge, the bubble above its head.
         buddy(lambda p: p, rect((0.5, 0.5), (0.5, 0.5), (360, -300), (360, 700), (0.5, 0)), cheer=True),
-        button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
-        button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
+        # Below the toast's place, the frame and the buddy's feet, clear of the confetti, which stays over
+        # the upper half: the next level first and largest, replaying and going home under it. "Replay"
+        # keeps its object name for scripts; it leads on to the next level.
+        button("Replay", rect((0.5, 0), (0.5, 0), (0, 320), (600, 170)), "art/ui/button_green.svg", "Replay", "", "NEXT", 84),
+        button("PlayAgain", rect((0.5, 0), (0.5, 0), (-250, 125), (440, 150)), "art/ui/button_orange.svg", "PlayAgain", "",
+               "PLAY AGAIN", 60),
+        button("Home", rect((0.5, 0), (0.5, 0), (250, 125), (440, 150)), "art/ui/button_orange.svg", "Home", "", "HOME", 60),
         coins(lambda p: p),
         round_button("Share", rect((1, 1), (1, 1), (-90, -40), (130, 130), (0.5, 1)), "Share", "", "share",
                      "art/ui/button_round_green.svg"),

@@ -29,8 +29,10 @@ CONTROLLERS = ("gameController", "uiController", "levelController", "playerContr
 # The scene-wide services the pages and buttons reach through their instances.
 SERVICES = ("AutomationBridge", "ScoreManager", "IncentiveService", "UIMessage")
 SERVICE_FIELDS = {"UIMessage": {"toast": TOAST}}
-CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6.0, "spreadDegrees": 120,
-            "direction": [0, -1], "gravity": 3.0, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
+# It drifts down slowly enough to fade out above the game-over page's buttons (at most 3 s at up to
+# 3 units a second plus the fall: about 14.4 units from the top edge).
+CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 3.0, "spreadDegrees": 120,
+            "direction": [0, -1], "gravity": 1.2, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
             "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True,
             # Confetti, not a ring: pieces of several colours and sizes, thrown at different speeds
             # from all along the top, turning as they fall.

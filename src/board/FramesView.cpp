@@ -18,8 +18,8 @@ namespace game {
 
 namespace {
 
-constexpr float kArrowHeight = 1.0f;
-constexpr float kPlaceWait = 0.5f;
+constexpr float kFrameArrowHeight = 1.0f;
+constexpr float kFramePlaceWait = 0.5f;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void FramesView::PlaceArrow(const platform::Ref<platform::GameObject>& arrow,
     arrow->SetActive(true);
     if (!side) return;
     const glm::vec3 at = side->Position();
-    arrow->SetPosition({at.x, at.y + kArrowHeight + bob, at.z});
+    arrow->SetPosition({at.x, at.y + kFrameArrowHeight + bob, at.z});
 }
 
 void FramesView::OnTriggerBegin(platform::GameObject& other) {
@@ -80,7 +80,7 @@ platform::Sequence FramesView::WaitAndSpawnChar() {
     // The dragged copy is removed at 0.3 s, which ends its contact and clears tempGO before this
     // wait is over; the drop is decided by the template it touched when it was claimed.
     const platform::TemplateRef chosen = tempGO;
-    co_await platform::Wait(kPlaceWait);
+    co_await platform::Wait(kFramePlaceWait);
     if (!chosen) {
         tempGO = {};
         co_return;

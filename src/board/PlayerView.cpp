@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr float kTapRemoveDelay = 0.2f;
+constexpr float kPlayerTapRemoveDelay = 0.2f;
 constexpr float kExpressionDelay = 0.5f;
 constexpr float kEmojiScale = 0.4f;
 constexpr float kEmojiPopDuration = 0.8f;
@@ -34,7 +34,7 @@ void PlayerView::OnStart() {
 
 void PlayerView::OnPointerDown() {
     GlobalData::checkStory = true;
-    GetEngine().GetScene().Destroy(Object(), kTapRemoveDelay);
+    GetEngine().GetScene().Destroy(Object(), kPlayerTapRemoveDelay);
 }
 
 void PlayerView::OnTriggerBegin(platform::GameObject& other) { tempgo = other.Self(); }

@@ -13,10 +13,6 @@ namespace {
 
 constexpr glm::vec3 kSettled{1.0f, 1.0f, 1.0f};
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void IncentivePopUp::OnCreate() {

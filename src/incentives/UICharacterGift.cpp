@@ -25,10 +25,6 @@ constexpr float kHolderScale = 1.5f;
 const glm::vec3 kNudge{20.0f, 0.0f, 0.0f};
 const glm::vec3 kGone{-850.0f, 0.0f, 0.0f};
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void ShowGems(bool shown) {
     if (ScoreManager* score = ScoreManager::Instance.Get()) SetActive(score->rubyParent, shown);
 }

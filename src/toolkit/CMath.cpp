@@ -10,8 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
-
 // `x` with `decimals` decimals, halves rounded away from zero (printf would round an exact half
 // to even, and 10.25 would read 10.2).
 std::string Fixed(double x, int decimals) {

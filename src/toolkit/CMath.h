@@ -10,6 +10,8 @@ namespace game {
 // Angle, percentage and number-formatting helpers for the game's texts and turns.
 class CMath {
 public:
+    static constexpr float kDegreesPerRadian = 57.29578f;
+
     // The angle in degrees between the two vectors (0 to 180), negative when the second lies
     // clockwise of the first seen from above: a signed turn about the y axis. 0 when either is
     // (nearly) zero.

@@ -8,13 +8,12 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "toolkit/CMath.h"
 #include "toolkit/Tag.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kDegreesPerRadian = 57.29578f;
 
 std::mt19937& Random() {
     static std::mt19937 random{std::random_device{}()};
@@ -83,7 +82,7 @@ void GameBehaviour::SeedRandom(uint32_t seed) { Random().seed(seed); }
 void GameBehaviour::ResetRandom() { Random().seed(std::random_device{}()); }
 
 glm::quat GameBehaviour::LookAt(const glm::vec3& current, const glm::vec3& target) {
-    const float yaw = std::atan2(target.x - current.x, target.z - current.z) * kDegreesPerRadian;
+    const float yaw = std::atan2(target.x - current.x, target.z - current.z) * CMath::kDegreesPerRadian;
     return platform::Transform::FromEuler({0.0f, yaw, 0.0f});
 }
 

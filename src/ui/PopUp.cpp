@@ -11,10 +11,6 @@ namespace {
 
 constexpr glm::vec3 kSettled{1.0f, 1.0f, 0.0f};
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void ButtonSound() {
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(sound->button, 0, 0, 1, 1);
 }

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 // The level script registers its title when the level is enabled; the pause leaves room for it.
 constexpr float kTitleDelaySeconds = 0.5f;
-constexpr float kTitlePopSeconds = 0.2f;
+constexpr float kTitleBounceSeconds = 0.2f;
 }  // namespace
 
 void UIGamePlay::OnEnable() { Instance.Register(*this); }
@@ -40,7 +40,7 @@ platform::Sequence UIGamePlay::ShowTitle() {
     co_await platform::Wait(kTitleDelaySeconds);
     platform::Text* text = title.Get();
     if (text == nullptr) co_return;
-    GetEngine().GetTweens().ScaleTo(text->Object().Self(), 1.0f, kTitlePopSeconds).SetEase(platform::Ease::OutBounce);
+    GetEngine().GetTweens().ScaleTo(text->Object().Self(), 1.0f, kTitleBounceSeconds).SetEase(platform::Ease::OutBounce);
     if (LevelController* level = Controller::self ? Controller::self->levelController.Get() : nullptr)
         text->text = level->gameTitletxt;
     else

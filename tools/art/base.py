@@ -672,6 +672,8 @@ def icons():
     icon("levels", grid)
     write("ui/button_round_green.svg", button_svg(160, 166, "#4cc85a", "#2e9a3e", "#ffffff", True))
     write("ui/button_round_orange.svg", button_svg(160, 166, "#ff9a2e", "#d66f10", "#ffffff", True))
+    # A button that cannot be pressed now (the free gift before its time).
+    write("ui/button_round_grey.svg", button_svg(160, 166, "#b8b3ad", "#8c8781", "#ffffff", True))
     level_cards()
 
 

@@ -10,6 +10,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace platform {
 
@@ -183,6 +185,12 @@ void RegisterEngineCommands(ScriptCommands& commands) {
         dump["time"] = engine.GetTime().TimeSinceStart();
         dump["settings"] = engine.GetSettings().ToJson();
         dump["sceneLoads"] = engine.SceneLoads();
+        // The button the pointer holds: whether it is over it (so shown pressed) and its look.
+        const Ref<Button> pressed = engine.GetUi().PressedButton();
+        dump["pressed"] = pressed ? nlohmann::json{{"name", pressed->Object().Name()},
+                                                   {"held", pressed->Held()},
+                                                   {"look", pressed->PressAmount()}}
+                                  : nlohmann::json(nullptr);
     });
 }
 

@@ -150,4 +150,9 @@ private:
     std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
 };
 
+// Shows or hides the object when it is still there; a removed one is left alone.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 }  // namespace platform

@@ -7,14 +7,10 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
+
+#include "platform/storage/Files.h"
 
 namespace platform {
-namespace {
-
-std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-}  // namespace
 
 DataDirLock::~DataDirLock() {
     if (fd_ >= 0) ::close(fd_);

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 // Temporary names are <file>.tmp-<pid>-<n>; the old fixed <file>.tmp is still cleaned up.
 constexpr const char* kTempMarker = ".tmp";
 
-std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 // Closes the descriptor it holds on every path out.
 class Descriptor {
@@ -239,5 +238,7 @@ std::string KeepFileAside(const std::string& path, const std::string& suffix, bo
     error = "every name for the copy is taken";
     return {};
 }
+
+std::string ErrorText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 }  // namespace platform

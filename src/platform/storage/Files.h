@@ -32,4 +32,7 @@ void RemoveStaleTemporaries(const std::string& path);
 // file system has no links. Returns the copy's path, or "" with `error` set.
 std::string KeepFileAside(const std::string& path, const std::string& suffix, bool leaveOriginal, std::string& error);
 
+// The system's words for an errno value, for error lines.
+std::string ErrorText(int err);
+
 }  // namespace platform

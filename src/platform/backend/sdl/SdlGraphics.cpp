@@ -17,9 +17,6 @@ using SurfacePtr = SdlSurfaces::Ptr;
 struct RwDeleter {
     void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
-struct SdlRendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 SurfacePtr LoadSvg(const std::string& svg, int w, int h) {
     std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
@@ -97,7 +94,7 @@ bool SdlGraphics::Capture(const DrawList& list, TextureCache& textures, glm::vec
     rgb.clear();
     // The software renderer draws into a plain surface: no display, no video system.
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, pixelSize.x, pixelSize.y, 32, SDL_PIXELFORMAT_XRGB8888));
-    std::unique_ptr<SDL_Renderer, SdlRendererDeleter> software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+    SdlSurfaces::RendererPtr software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
     if (!software) {
         error = std::string("no off-screen renderer (") + SDL_GetError() + ")";
         return false;

@@ -7,6 +7,7 @@
 namespace platform {
 
 void SdlSurfaces::Free::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+void SdlSurfaces::DestroyRenderer::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 
 SdlSurfaces::Ptr SdlSurfaces::Normalise(Ptr surface) {
     if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;

@@ -4,6 +4,7 @@
 
 #include "platform/system/Bitmap.h"
 
+struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace platform {
@@ -15,6 +16,10 @@ public:
         void operator()(SDL_Surface* s) const;
     };
     using Ptr = std::unique_ptr<SDL_Surface, Free>;
+    struct DestroyRenderer {
+        void operator()(SDL_Renderer* r) const;
+    };
+    using RendererPtr = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
 
     // The surface in the bitmaps' format (ARGB8888); the input is consumed. Null when it cannot
     // be converted.

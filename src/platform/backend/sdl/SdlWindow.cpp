@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl/Rasterizer.h"
+#include "platform/backend/sdl/SdlSurfaces.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Letterbox.h"
@@ -20,9 +21,6 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 struct SdlWindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct SdlRendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
 // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display; those
@@ -69,7 +67,7 @@ struct SdlWindow::Impl {
     // Declared in the order they are made, so they go in the reverse one.
     VideoSystem video;
     std::unique_ptr<SDL_Window, SdlWindowDeleter> window;
-    std::unique_ptr<SDL_Renderer, SdlRendererDeleter> renderer;
+    SdlSurfaces::RendererPtr renderer;
     std::unique_ptr<Rasterizer> rasterizer;
 
     DrawList shown;            // the last presented frame
