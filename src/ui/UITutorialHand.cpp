@@ -34,7 +34,7 @@ StoryScript* RunningLevel() {
     return level ? level->GetComponent<StoryScript>() : nullptr;
 }
 
-GameController* Game() {
+GameController* GameFlow() {
     const Controller* controller = Controller::self.Get();
     return controller != nullptr ? controller->gameController.Get() : nullptr;
 }
@@ -127,7 +127,7 @@ void UITutorialHand::OnEnable() {
 void UITutorialHand::OnUpdate() {
     if (finished_) return;
     const StoryScript* level = RunningLevel();
-    GameController* game = Game();
+    GameController* game = GameFlow();
     if (level == nullptr || game == nullptr) {
         Hide();
         return;
@@ -220,7 +220,7 @@ void UITutorialHand::Hide() {
 void UITutorialHand::Finish() {
     finished_ = true;
     Hide();
-    if (GameController* game = Game()) game->SetTutorialState(GameController::TutorialState::allDone);
+    if (GameController* game = GameFlow()) game->SetTutorialState(GameController::TutorialState::allDone);
 }
 
 void UITutorialHand::Fields(platform::FieldList<UITutorialHand>& f) {
