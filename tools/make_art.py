@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_files  # noqa: E402
-from art import base, services, shop  # noqa: E402
+from art import base, services, shop, tutorial  # noqa: E402
 
 LEVELS = range(1, 14)
 
@@ -37,6 +37,7 @@ def build(levels=()):
         base.ui()
         shop.build()
         services.build()
+        tutorial.build()
     for n in levels or LEVELS:
         module = level_module(n)
         if module is None:

@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_files  # noqa: E402
+from art import tutorial as hand_art  # noqa: E402
 
 INK = "#3B2A1A"
 SOFT = "#6B5643"
@@ -243,7 +244,22 @@ def game_play():
         round_button("Hint", rect((1, 0), (1, 0), (-80, 410), (110, 110)), "Hint", "", "hint", "art/ui/button_round_green.svg"),
         dead_end(),
         coins(lambda p: p),
+        tutorial_hand(),
     ])
+
+
+HAND_WIDTH = 208  # the hand's picture on screen; its height keeps the picture's proportions
+
+
+def tutorial_hand():
+    """The first-run hand (UITutorialHand), over the rest of the page: the faded copy of the piece it
+    carries, then the hand, its pivot on the fingertip. Both are placed each frame and take no presses."""
+    width, height = hand_art.SIZE
+    pivot = (hand_art.TIP[0] / width, 1 - hand_art.TIP[1] / height)
+    return node("TutorialHand", [full(), {"type": "UITutorialHand", "hand": "TutorialHand/Hand", "piece": "TutorialHand/Piece"}], [
+        node("Piece", [centred((0, 0), (230, 230)), image(raycast=False, preserve=True)], active=False),
+        node("Hand", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (HAND_WIDTH, round(HAND_WIDTH * height / width)), pivot),
+                      image("art/ui/tutorial_hand.svg", raycast=False)], active=False)])
 
 
 CELEBRATION_COLOURS = ["#FFC83D", "#FF6FA3", "#5BC8FF", "#7ED957"]

@@ -16,6 +16,7 @@ import content_files  # noqa: E402
 
 RATE = 44100
 MUSIC_RATE = 22050  # the loops are long; half the rate keeps the files small
+MUSIC_GAIN = 0.24  # under the effects, which play over it
 
 
 def write(name, samples, rate=RATE):
@@ -111,18 +112,20 @@ def puff(seconds, volume=0.5, seed=11):
 def build():
     # The demo's button: a bright two-note chime, 0.4 s.
     write("demo/chime.wav", tone([880.0, 1320.0], 0.4))
-    # The game's sounds.
+    # The game's sounds. The chime and the jingle of a won frame start together over the music, so
+    # each keeps well under full scale and the music sits lower still; the engine's limiter takes
+    # what peaks are left.
     write("button.wav", tone([1200.0, 1800.0], 0.09, 0.5, 40.0))
-    write("matchedRight.wav", sequence(["C5", "E5", "G5", "C6"], 0.09, 0.45, 6.0))
+    write("matchedRight.wav", sequence(["C5", "E5", "G5", "C6"], 0.09, 0.36, 6.0))
     write("matchedWrong.wav", buzz([300.0, 180.0], 0.45))
     write("poof.wav", puff(0.3, 0.3))
-    write("levelWin.wav", sequence(["G4", "C5", "E5", "G5", None, "E5", "G5+C6"], 0.13, 0.45, 3.5))
+    write("levelWin.wav", sequence(["G4", "C5", "E5", "G5", None, "E5", "G5+C6"], 0.13, 0.36, 3.5))
     write("gameStartMusic.wav", loop(
         ["C5", "E5", "G5", "E5", "F5", "A5", "G5", None, "E5", "G5", "C6", "G5", "F5", "D5", "C5", None], 0.3,
-        ["C3", "F3", "C3", "G3", "C3", "F3", "G3", "C3"]), MUSIC_RATE)
+        ["C3", "F3", "C3", "G3", "C3", "F3", "G3", "C3"], MUSIC_GAIN), MUSIC_RATE)
     write("gameplayBgSoung.wav", loop(
         ["A4", "C5", "E5", "C5", "D5", "F5", "E5", "C5", "A4", "C5", "E5", "G5", "F5", "E5", "D5", None], 0.25,
-        ["A2", "D3", "A2", "E3", "A2", "D3", "E3", "A2"]), MUSIC_RATE)
+        ["A2", "D3", "A2", "E3", "A2", "D3", "E3", "A2"], MUSIC_GAIN), MUSIC_RATE)
     print("make_sounds: the demo's chime and the game's sounds")
     return 0
 

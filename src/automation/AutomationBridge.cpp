@@ -24,6 +24,7 @@
 #include "ui/PopUp.h"
 #include "ui/UI.h"
 #include "ui/UIDeadEnd.h"
+#include "ui/UITutorialHand.h"
 
 namespace game {
 
@@ -175,6 +176,13 @@ void DumpDeadEnd(nlohmann::json& dump) {
                        {"pulsing", deadEnd->replayPulse && deadEnd->replayPulse->Playing()}};
 }
 
+// Whether the current page shows the first-run hand.
+void DumpTutorialHand(nlohmann::json& dump, const UI& ui) {
+    const platform::GameObject* page = ui.currentActivePage.Get();
+    const UITutorialHand* hand = page != nullptr ? page->GetComponentInChildren<UITutorialHand>() : nullptr;
+    dump["tutorialHand"] = hand != nullptr && hand->IsActiveAndEnabled() && hand->Showing();
+}
+
 }  // namespace
 
 StoryScript* AutomationBridge::RunningLevel() {
@@ -213,6 +221,7 @@ std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const st
 void AutomationBridge::Dump(nlohmann::json& dump) const {
     if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage) dump["page"] = ui->currentActivePage->Name();
     if (const UI* ui = UI::Instance.Get()) DumpBuddy(dump, *ui);
+    if (const UI* ui = UI::Instance.Get()) DumpTutorialHand(dump, *ui);
     DumpPopups(dump);
     DumpCover(dump);
     DumpSounds(dump);

@@ -38,6 +38,10 @@ void GameController::OnStart() {
     DoReset();
     platform::Settings& settings = GetEngine().GetSettings();
     if (!settings.HasKey(hasTutorialShown)) settings.SetInt(hasTutorialShown, -1);
+    // Older installs stored -1 as well and never changed it: a stored level past the first says this
+    // player has dropped pieces before, so the first-run hand is not for them.
+    if (GetTutorialState() == TutorialState::initial && settings.GetInt(CoreKeys::LEVELS_KEY) > 1)
+        SetTutorialState(TutorialState::allDone);
     StartSequence(GameLoadLevel());
 }
 

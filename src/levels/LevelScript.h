@@ -31,6 +31,8 @@ public:
 
     FrameView3Character* StoryFrame(int which) const override;
     platform::SpriteRenderer* FramePicture(int which) const override;
+    // What frame 1 asks for, for the first-run hand that shows a new player the first move.
+    StoryRule FirstFrameRule() const { return Frame1Rule(); }
 
 protected:
     // Which of the common log lines the level writes.

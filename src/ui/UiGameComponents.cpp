@@ -18,6 +18,7 @@
 #include "ui/UIPulse.h"
 #include "ui/UIScore.h"
 #include "ui/UIStoriesFinished.h"
+#include "ui/UITutorialHand.h"
 #include "ui/VerticalScrollGridLayoutGroup.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void RegisterUiGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<UIDeadEnd>("UIDeadEnd");
     registry.Register<UIPulse>("UIPulse");
     registry.Register<UIScore>("UIScore");
+    registry.Register<UITutorialHand>("UITutorialHand");
     registry.Register<UIGameInfo>("UIGameInfo");
     registry.Register<UICategoryView>("UICategoryView");
     registry.Register<ScrollSnapLayoutGroup>("ScrollSnapLayoutGroup");

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,29 @@ TEST_F(GameControllerTest, TutorialStateReadsAndWritesTheStoredValue) {
     }
     gameController->SetTutorialState(TutorialState::initial);  // stores nothing
     EXPECT_EQ(Settings().GetInt("HAS_TUTORIAL_SHOWN"), 4);
+}
+
+// Older installs wrote -1 on their first start and never changed it; a stored level past the
+// first means the player has dropped pieces, so the first-run hand is retired at start.
+TEST_F(GameControllerTest, StartRetiresTheFirstRunStateOfAFolderPlayedPastLevelOne) {
+    struct Case {
+        const char* name;
+        std::optional<int> state;
+        std::optional<int> level;
+        int after;
+    };
+    for (const Case& c : {Case{"first start", std::nullopt, std::nullopt, -1},
+                          Case{"first start of a folder at level 5", std::nullopt, 5, 4},
+                          Case{"still on level 1", -1, 1, -1}, Case{"an older install at level 2", -1, 2, 4},
+                          Case{"another state is kept", 3, 6, 3}}) {
+        SCOPED_TRACE(c.name);
+        NewEngine();
+        if (c.state) Settings().SetInt("HAS_TUTORIAL_SHOWN", *c.state);
+        if (c.level) Settings().SetInt("LEVELS_KEY", *c.level);
+        StartScene();
+        engine->RunFrame();
+        EXPECT_EQ(Settings().GetInt("HAS_TUTORIAL_SHOWN", 99), c.after);
+    }
 }
 
 TEST_F(GameControllerTest, DestroyGOLogsTheObjectAndRemovesItAfterADelay) {

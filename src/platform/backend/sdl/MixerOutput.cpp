@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/backend/sdl/ClipLoader.h"
+#include "platform/audio/Limiter.h"
 #include "platform/backend/sdl/MixerClip.h"
 #include "platform/log/Log.h"
 
@@ -52,6 +54,16 @@ std::vector<uint8_t> Resample(const Mix_Chunk& chunk, int channels, float pitch)
     return out;
 }
 
+// On the audio thread: each channel's samples before they are mixed, and the whole mix after.
+void SDLCALL AttenuateChannel(int /*channel*/, void* stream, int length, void* limiter) {
+    const auto* headroom = static_cast<const Limiter*>(limiter);
+    headroom->AttenuateVoice(static_cast<int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t));
+}
+
+void SDLCALL LimitMix(void* limiter, Uint8* stream, int length) {
+    static_cast<Limiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t));
+}
+
 }  // namespace
 
 struct MixerOutput::Impl {
@@ -76,6 +88,8 @@ struct MixerOutput::Impl {
     std::vector<Channel> voices;
     std::vector<bool> channelBusy;
     std::vector<std::weak_ptr<MixerClip>> clips;  // their samples go before the mixer closes
+    // Sounds that overlap (music, a jingle, a chime) would add up past full scale and clip.
+    std::optional<Limiter> limiter;
 
     bool Open();
     void Close();
@@ -111,12 +125,17 @@ bool MixerOutput::Impl::Open() {
     format = {frequency, channels, static_cast<int>(SDL_AUDIO_BITSIZE(sampleFormat) / 8)};
     canResample = sampleFormat == AUDIO_S16SYS;
     if (!canResample) Log::Line("The sound device is not 16-bit; pitch changes only the timing of sounds");
+    if (canResample) {
+        limiter.emplace(frequency, channels);
+        Mix_SetPostMix(LimitMix, &*limiter);
+    }
     channelBusy.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), false);
     return true;
 }
 
 void MixerOutput::Impl::Close() {
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     voices.clear();
     for (const auto& weak : clips)
         if (auto clip = weak.lock()) clip->ReleaseChunk();
@@ -204,6 +223,10 @@ void MixerOutput::Impl::Start(Channel& voice, const Voice& model) {
         voice.played.reset();
         return;
     }
+    // The mixer drops a channel's effects when its sound ends; a reused channel gets its own again.
+    Mix_UnregisterAllEffects(voice.channel);
+    if (limiter && Mix_RegisterEffect(voice.channel, AttenuateChannel, nullptr, &*limiter) == 0)
+        Log::Line("Sound " + clip->Path() + " plays without headroom: " + Mix_GetError());
     voice.volume = static_cast<int>(std::lround(model.volume * MIX_MAX_VOLUME));
     Mix_Volume(voice.channel, voice.volume);
     if (Mix_PlayChannel(voice.channel, toPlay, voice.loop ? -1 : 0) < 0) {
