@@ -271,29 +271,46 @@ def main():
         shutil.rmtree(workdir, ignore_errors=True)
 
 
+def played_events(run, output):
+    """How many of the run's events were played: all when its last dump came, else up to the last
+    dump that did (a run ends early when the player quits through the exit question)."""
+    dumps = sum(1 for line in output.splitlines() if line.startswith("{") and '"buttons"' in line)
+    if dumps > run["count"] // DUMP_EVERY:
+        return run["count"]
+    return min(run["count"], dumps * DUMP_EVERY)
+
+
 def batch(args, workdir):
-    runs = max(1, -(-args.events // args.per_run))
     knowledge = Knowledge()
     faults = []
+    shrunk = {}  # fault name: the run whose script was shrunk for it
     played = 0
+    runs = 0
     started = time.monotonic()
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        # In waves of `jobs` runs, each wave made from what the earlier waves saw: the same seed
-        # gives the same scripts whatever the machine's speed.
-        for wave in range(0, runs, args.jobs):
-            indices = list(range(wave, min(runs, wave + args.jobs)))
+        # In waves of `jobs` runs, each wave made from what the earlier waves saw, until enough
+        # events were played: the same seed gives the same scripts whatever the machine's speed.
+        # Runs that end early (a quit, a fault at start) count less; four times the runs a full
+        # batch needs is the most it plays.
+        most = 4 * max(1, -(-args.events // args.per_run))
+        while played < args.events and runs < most:
+            indices = list(range(runs, runs + args.jobs))
+            runs += args.jobs
             spots = knowledge.sorted()
-            made = {i: make_run(args.seed, i, min(args.per_run, args.events - i * args.per_run), spots) for i in indices}
+            made = {i: make_run(args.seed, i, args.per_run, spots) for i in indices}
             results = dict(zip(indices, pool.map(lambda i: play(args.binary, made[i], made[i]["events"], args.timeout,
                                                                  workdir), indices)))
             for i in indices:
                 result = results[i]
-                played += made[i]["count"]
+                played += played_events(made[i], result.output)
                 knowledge.learn(result.output)
                 if result.fault:
                     folder = keep(args.out, i, made[i], result, args.binary)
                     line = f"run {i} (level {made[i]['settings']['LEVELS_KEY']}, {made[i]['platform']}): {result.fault}"
-                    if not args.no_minimise:
+                    if result.fault in shrunk:
+                        line += f"; the same fault as run {shrunk[result.fault]}, not shrunk again"
+                    elif not args.no_minimise:
+                        shrunk[result.fault] = i
                         events, plays = minimise(args.binary, made[i], result.fault, args.timeout, workdir,
                                                  args.minimise_plays)
                         (folder / "minimal.txt").write_text(script_text(events))
@@ -302,7 +319,7 @@ def batch(args, workdir):
                     print("monkey: " + line, flush=True)
                     faults.append(line)
     seconds = time.monotonic() - started
-    print(f"monkey: seed {args.seed}: {runs} runs, {played} events, {len(knowledge.spots)} button spots seen, "
+    print(f"monkey: seed {args.seed}: {runs} runs, {played} events played, {len(knowledge.spots)} button spots seen, "
           f"{len(faults)} faulty runs, {seconds:.0f} s")
     return 1 if faults else 0
 

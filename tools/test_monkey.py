@@ -72,8 +72,9 @@ class MonkeyTest(unittest.TestCase):
                 run = self.batch(fault, *options)
                 self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
                 self.assertIn(said, run.stdout)
-                kept = sorted((self.dir / "out").glob("run-*"))
-                self.assertTrue(kept, run.stdout)
+                # Every faulty run is kept; the first of each fault is shrunk.
+                kept = [k for k in (self.dir / "out").glob("run-*") if (k / "minimal.txt").exists()]
+                self.assertEqual(len(kept), 1, run.stdout)
                 minimal = (kept[0] / "minimal.txt").read_text().splitlines()
                 self.assertEqual(minimal[0], "frames 3")
                 if shortest is not None:
@@ -94,7 +95,7 @@ class MonkeyTest(unittest.TestCase):
     def test_a_clean_batch_passes_and_counts_its_events(self):
         run = self.batch("", "--events", "250", "--per-run", "100")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
-        self.assertIn("3 runs, 250 events, 1 button spots seen, 0 faulty runs", run.stdout)
+        self.assertIn("4 runs, 400 events played, 1 button spots seen, 0 faulty runs", run.stdout)
 
     def test_runs_follow_from_the_seed_and_later_runs_tap_the_buttons_seen(self):
         first = monkey.make_run(4, 7, 200, [])
