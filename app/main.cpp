@@ -2,6 +2,7 @@
 // automation scripts.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -11,7 +12,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "automation/GameCommands.h"
 #include "core/CONSTANT.h"
@@ -38,18 +41,32 @@
 #include "platform/storage/DataDir.h"
 #include "platform/storage/DataDirLock.h"
 #include "platform/time/LaunchClock.h"
+#include "Version.h"
 
 namespace {
 
-std::string DefaultAssetsDir(const char* argv0) {
-    // Next to an installed binary first, then the source tree it was built from.
+namespace fs = std::filesystem;
+
+// The folder of the running program, "" when unknown. /proc/self/exe holds also when the program
+// was started by its bare name through PATH, as a menu entry starts it.
+fs::path ProgramFolder(const char* argv0) {
     std::error_code ec;
-    const auto exe = std::filesystem::canonical(argv0, ec);
-    if (!ec) {
-        const auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside / "scenes", ec)) return beside.string();
-    }
-    return SF_ASSETS_DIR;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && std::string_view(argv0).find('/') != std::string_view::npos) program = fs::canonical(argv0, ec);
+    return ec ? fs::path() : program.parent_path();
+}
+
+// Where the content is looked for without --assets, in order: an `assets` folder beside the program
+// (a build folder, an unpacked copy), then the installed place, found from the program's own folder
+// so that a package unpacked under any root works (/usr/games -> /usr/share/games/storyframes).
+std::vector<fs::path> ContentPlaces(const fs::path& programFolder) {
+    if (programFolder.empty()) return {};
+    return {programFolder / "assets", (programFolder / SF_INSTALLED_ASSETS).lexically_normal()};
+}
+
+bool IsContentFolder(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "scenes", ec);
 }
 
 constexpr int kSmallestSide = 16;
@@ -177,6 +194,8 @@ int main(int argc, char** argv) {
     app.add_flag("--report-start", reportStart, "Print how long the first presented frame took (for measurements)");
     // A bad option is one line, like every other error of the program.
     app.failure_message([](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + " (see --help)\n"; });
+    const std::string versionLine = identity.title + " " SF_VERSION " (commit " SF_COMMIT ")";
+    app.set_version_flag("--version", versionLine, "Print the version and the commit it was built from");
     CLI11_PARSE(app, argc, argv);
 
     glm::ivec2 size{540, 960};
@@ -215,12 +234,32 @@ int main(int argc, char** argv) {
     }
 
     if (!logFile.empty()) platform::Log::SetFile(logFile);
+    // Every log starts by naming the build. Headless, stdout carries a script's output, so the line
+    // goes to the log file only.
+    if (headless) platform::Log::SetStdout(false);
+    platform::Log::Line(versionLine);
+    platform::Log::SetStdout(true);
+
+    const fs::path programFolder = ProgramFolder(argv[0]);
+    if (assetsDir.empty()) {
+        const std::vector<fs::path> places = ContentPlaces(programFolder);
+        const auto found = std::find_if(places.begin(), places.end(), IsContentFolder);
+        if (found == places.end()) {
+            std::cerr << "Cannot find the game's content";
+            for (size_t i = 0; i < places.size(); ++i) std::cerr << (i == 0 ? " in " : " or ") << places[i].string();
+            std::cerr << "; name its folder with --assets\n";
+            return 1;
+        }
+        assetsDir = found->string();
+    }
     platform::Engine::Options options;
-    options.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : assetsDir;
+    options.assetsDir = assetsDir;
     options.identity = identity;
     options.outside.ads = std::make_shared<game::HouseAdNetwork>();
     options.outside.share = std::make_shared<platform::DesktopShare>(backend, identity);
-    options.outside.appSdk = platform::DesktopAppSdk::ForContent(options.assetsDir, SF_ASSETS_MANIFEST);
+    // A content folder without its own manifest (the source tree) is checked against the build's.
+    options.outside.appSdk =
+        platform::DesktopAppSdk::ForContent(options.assetsDir, programFolder / "content" / "manifest.json");
     options.outside.http = std::make_shared<platform::CurlHttpProbe>();
     options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.outside.games = std::make_shared<game::DesktopGamesService>(options.dataDir);

@@ -44,30 +44,61 @@ DROP_RADIUS = 0.1
 DROP_MARGIN = 0.5  # a drag aims at the point: it must lie well inside its box
 TRAY_Y = -7.8
 TRAY_LAYOUT = {  # pieces -> (x positions, badge size, collider radius)
-    4: ([-3.9, -1.3, 1.3, 3.9], 2.3, 1.0),
-    5: ([-4.2, -2.1, 0.0, 2.1, 4.2], 1.95, 0.9),
+    4: ([-3.75, -1.25, 1.25, 3.75], 2.0, 1.0),
+    5: ([-4.0, -2.0, 0.0, 2.0, 4.0], 1.85, 0.92),
 }
+# The tray art's dashed border (30..1050 x 70..332 px of its 1080 x 360, 100 px a unit) in the
+# tray's own units: every badge and name stays inside it.
+TRAY_BORDER = (-5.1, -1.52, 5.1, 1.1)
+TRAY_BADGE_Y = 0.0
+# Each badge carries the piece's short name under it, so look-alikes can be told apart before
+# they are placed.
+TRAY_NAME_Y = -1.17
+TRAY_NAME_SIZE = 32
+TRAY_NAME_MAX_CHARS = 10
+# Pieces whose template name is not what a player would call them.
+SHORT_NAMES = {"LightSwitch": "Switch", "BlackCat": "Cat", "BananaPeel": "Peel", "StrayDog": "Dog",
+               "BeachBall": "Ball", "PoliceDog": "Police dog", "WaterBucket": "Bucket", "BrokenTV": "TV", "Bicycle": "Bike"}
 CHARACTER_PIECE_LAYER = 7
 PROP_PIECE_LAYER = 3
 FACES = ("angry", "confused", "happy", "idle", "sad")
 # Characters with a scene view of their own besides the faces.
 SCENE_VIEWS = {"Boy": "BoyView", "Girl": "GirlView"}
-# Each story frame's caption, written in the panel's caption strip (top left, 17..540 x 17..92 px
-# of the art): short enough to fit it.
+# Each story frame's captions, written in the panel's caption strip (top left, 17..540 x 17..92 px
+# of the art): short enough to fit it. A frame's caption belongs to the picture it shows, so each
+# picture a frame can show has its own ("opening" is the frame's own picture; the others are the
+# level's picture fields); frame 2 taking frame 1's picture gets a caption for that moment.
 CAPTIONS = {
-    1: ("At the park gate", "Later, on the bench"),
-    2: ("Dinner for two", "Meanwhile, at the door"),
-    3: ("Midnight, at the door", "Inside, in the dark"),
-    4: ("Down the high street", "The road ahead"),
-    5: ("Cell block C", "The prison wall"),
-    6: ("Bedtime reading", "Up on the ceiling"),
-    7: ("A quiet evening", "Over at the sink"),
-    8: ("A day at the sea", "Out in the waves"),
-    9: ("A dark alley", "Help is on the way"),
-    10: ("A rainy morning", "At the kerb"),
-    11: ("A walk in the park", "Her dad is coming!"),
-    12: ("Break time", "The classroom door"),
-    13: ("Movie night", "Behind the TV"),
+    1: ({"opening": "At the park gate", "parkGateMatched": "At the park gate"},
+        {"opening": "Later, on the bench", "finish": "Later, on the bench"}),
+    2: ({"opening": "Dinner for two", "with_girlfriend": "Dinner for two", "with_wife": "Dinner for two"},
+        {"opening": "Meanwhile, at the door", "with_girlfriend": "A candle-lit date",
+         "with_wife": "Just a quiet dinner", "finish_gf": "Caught at the door!",
+         "finish_wife": "A happy evening out"}),
+    3: ({"opening": "Midnight, at the door", "theifWithLock": "Midnight, at the door"},
+        {"opening": "Inside, in the dark", "theifWithLock": "Picking the lock...", "lightUp": "Lights on!",
+         "lightUpWithPolice": "Caught red-handed!"}),
+    4: ({"opening": "Down the high street", "runnig2": "Down the high street"},
+        {"opening": "The road ahead", "runnig2": "The chase is on!", "thiefDone": "The road ahead"}),
+    5: ({"opening": "Cell block C", "withShovel": "Cell block C"},
+        {"opening": "The prison wall", "withShovel": "Digging all night", "finish": "The prison wall"}),
+    6: ({"opening": "Bedtime reading", "reading": "Bedtime reading"},
+        {"opening": "Up on the ceiling", "reading": "A spooky comic...", "scared": "A real spider!",
+         "finish": "Under the blanket!"}),
+    7: ({"opening": "A quiet evening", "scared": "A quiet evening"},
+        {"opening": "Over at the sink", "scared": "Achoo! A virus!", "finish": "Over at the sink"}),
+    8: ({"opening": "A day at the sea", "scared": "A day at the sea"},
+        {"opening": "Out in the waves", "scared": "Help! Help!", "finish": "Out in the waves"}),
+    9: ({"opening": "A dark alley", "eveTeasing": "A dark alley"},
+        {"opening": "Help is on the way", "eveTeasing": "Leave her alone!", "finish": "Help has arrived!"}),
+    10: ({"opening": "A rainy morning", "splashingWater": "A rainy morning"},
+         {"opening": "At the kerb", "splashingWater": "Splash!", "finish": "At the kerb"}),
+    11: ({"opening": "A walk in the park", "kissing": "A walk in the park"},
+         {"opening": "Her dad is coming!", "kissing": "Lost in the moment", "finish": "Her dad is coming!"}),
+    12: ({"opening": "Break time", "throttling": "Break time"},
+         {"opening": "The classroom door", "throttling2": "The classroom door", "finish": "The classroom door"}),
+    13: ({"opening": "Movie night", "sad": "Movie night"},
+         {"opening": "Behind the TV", "sad": "No picture, no sound", "finish": "Good as new!"}),
 }
 CAPTION_AT = [-4.58, 3.26]  # the strip's left end, in frame units
 CAPTION_SIZE = 44           # pixels at the frames' scale of 0.82: about 36 on the reference screen
@@ -117,7 +148,37 @@ def drop_areas(feet):
     return boxes
 
 
-def story_frame(n, index, frame, problems):
+# The tick or cross: a stamp on the frame's right-hand border, most of it over the margin beside
+# the frame so that it hides next to no art, in the frame's upper half (frame units; the picture's
+# disc is 84% of its box).
+INDICATOR_AT = [5.61, 2.45]
+INDICATOR_SIZE = [2.9, 2.9]
+
+
+def widen_drop_areas(n, name, boxes, extra, problems):
+    """Grows each point's box to take in the places its picture invites beyond the figure's area
+    (`extra`: point -> (left, top, right, bottom) in art pixels), clipped to the frame. Two boxes
+    must not overlap afterwards: a drop there would go to whichever point the physics met first."""
+    lo_x, hi_x = -FRAME_HALF[0] + FRAME_INSET, FRAME_HALF[0] - FRAME_INSET
+    lo_y, hi_y = -FRAME_HALF[1] + FRAME_INSET, FRAME_HALF[1] - FRAME_INSET
+    for point, (x0, y0, x1, y1) in sorted(extra.items()):
+        if point not in boxes:
+            problems.append("level %d: %s widens the drop area of point %s, which it has not got" % (n, name, point))
+            continue
+        box = boxes[point]
+        box[0] = max(lo_x, min(box[0], (x0 - 500) / 100.0))
+        box[1] = max(lo_y, min(box[1], (380 - y1) / 100.0))
+        box[2] = min(hi_x, max(box[2], (x1 - 500) / 100.0))
+        box[3] = min(hi_y, max(box[3], (380 - y0) / 100.0))
+    names = sorted(boxes)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            ba, bb = boxes[a], boxes[b]
+            if ba[0] < bb[2] - 1e-6 and bb[0] < ba[2] - 1e-6 and ba[1] < bb[3] - 1e-6 and bb[1] < ba[3] - 1e-6:
+                problems.append("level %d: %s's drop areas of points %s and %s overlap" % (n, name, a, b))
+
+
+def story_frame(n, index, frame, pictures, problems):
     name = "Frame%d" % (index + 1)
     points = frame.get("points") or {}
     if not points:
@@ -129,6 +190,7 @@ def story_frame(n, index, frame, problems):
         problems.append("level %d: %s has a drop point named %r (1, 2 or 3)" % (n, name, point))
     feet = {p: ((points[p][0] - 500) / 100.0, (380 - points[p][1]) / 100.0) for p in valid}
     areas = drop_areas(feet)
+    widen_drop_areas(n, name, areas, frame.get("areas") or {}, problems)
     for point in valid:
         fx, fy = feet[point]
         at = [r(fx), r(fy + HALF_FIGURE)]
@@ -142,13 +204,28 @@ def story_frame(n, index, frame, problems):
                          "components": [box, {"type": "PointView", "arrow": "%s/Arrow%s" % (name, point), "yValue": 0.5}]})
         children.append(arrow("Arrow" + point, [at[0], r(at[1] + 1.0)]))
     view.update({"image": name + "/Indicator", "tick": "art/board/tick.svg", "cross": "art/board/cross.svg"})
-    caption = CAPTIONS.get(n, ("", ""))[index]
-    if not caption or len(caption) > CAPTION_MAX_CHARS:
-        problems.append("level %d: %s's caption %r is missing or longer than %d characters" % (n, name, caption, CAPTION_MAX_CHARS))
+    captions = CAPTIONS.get(n, ({}, {}))[index]
+    shown = []  # (picture path, caption), the frame's own picture first
+    for key in ["opening"] + sorted(k for k in captions if k != "opening"):
+        caption = captions.get(key, "")
+        if not caption or len(caption) > CAPTION_MAX_CHARS:
+            problems.append("level %d: %s's caption for %s, %r, is missing or longer than %d characters" % (
+                n, name, key, caption, CAPTION_MAX_CHARS))
+        if key == "opening":
+            picture = frame["picture"]
+        elif key in pictures:
+            picture = pictures[key]
+        else:
+            problems.append("level %d: %s has a caption for %r, which is not one of the level's pictures" % (n, name, key))
+            continue
+        shown.append({"picture": "art/level%d/%s" % (n, picture), "text": caption})
     children.append({"name": "Caption", "position": CAPTION_AT,
-                     "components": [{"type": "WorldText", "text": caption, "fontSize": CAPTION_SIZE, "sortingOrder": 4}]})
-    children.append({"name": "Indicator", "active": False, "position": [3.9, 2.75], "scale": 0.7,
-                     "components": [{"type": "SpriteRenderer", "sprite": "art/board/tick.svg", "size": [1.4, 1.4], "sortingOrder": 5}]})
+                     "components": [{"type": "WorldText", "text": shown[0]["text"] if shown else "", "fontSize": CAPTION_SIZE,
+                                     "sortingOrder": 4},
+                                    {"type": "FrameCaption", "picture": name, "captions": shown}]})
+    children.append({"name": "Indicator", "active": False, "position": INDICATOR_AT, "scale": 0.7,
+                     "components": [{"type": "SpriteRenderer", "sprite": "art/board/tick.svg", "size": INDICATOR_SIZE,
+                                     "sortingOrder": 5}]})
     components = [{"type": "SpriteRenderer", "sprite": check_asset("art/level%d/%s" % (n, frame["picture"]), problems, "level %d" % n),
                    "sortingOrder": 0}]
     if n in FRAMES_WITH_BODIES:
@@ -164,6 +241,10 @@ def tray(n, level, problems):
         problems.append("level %d: the tray holds %d pieces (4 or 5)" % (n, len(names)))
         return {"name": "Tray"}
     xs, size, radius = TRAY_LAYOUT[len(names)]
+    left, bottom, right, top = TRAY_BORDER
+    name_half = TRAY_NAME_SIZE / 100.0 / 2
+    if xs[0] - size / 2 < left or xs[-1] + size / 2 > right or TRAY_BADGE_Y + size / 2 > top or TRAY_NAME_Y - name_half < bottom:
+        problems.append("level %d: the tray's badges or names cross its dashed border" % n)
     pieces = []
     for x, name in zip(xs, names):
         if name in level["characters"]:
@@ -173,11 +254,18 @@ def tray(n, level, problems):
         else:
             problems.append("level %d: tray piece %s is neither a character nor a prop of the level" % (n, name))
             continue
-        pieces.append({"name": name, "layer": layer, "position": [x, 0.05],
+        pieces.append({"name": name, "layer": layer, "position": [x, TRAY_BADGE_Y],
                        "components": [{"type": "SpriteRenderer", "sprite": check_asset("art/%s/tray.svg" % folder, problems, name),
                                        "size": [size, size], "sortingOrder": 6},
                                       {"type": "CircleCollider2D", "radius": radius},
                                       {"type": "PickupView", "dropRadius": DROP_RADIUS}]})
+        label = SHORT_NAMES.get(name, name)
+        if len(label) > TRAY_NAME_MAX_CHARS:
+            problems.append("level %d: %s's name under its badge, %r, is longer than %d characters" % (n, name, label, TRAY_NAME_MAX_CHARS))
+        # A sibling, not a child: the dragged copy of the piece carries no name.
+        pieces.append({"name": "Label" + name, "position": [x, TRAY_NAME_Y],
+                       "components": [{"type": "WorldText", "text": label, "fontSize": TRAY_NAME_SIZE, "centred": True,
+                                       "sortingOrder": 6}]})
     return {"name": "Tray", "position": [0, TRAY_Y],
             "components": [{"type": "SpriteRenderer", "sprite": "art/board/tray.svg", "sortingOrder": 1}],
             "children": pieces}
@@ -190,7 +278,10 @@ def level_template(n, level, problems):
     script["finish512"] = check_asset("art/level%d/%s" % (n, level["finish512"]), problems, "level %d" % n)
     if len(level["frames"]) != 2:
         problems.append("level %d: %d story frames (2)" % (n, len(level["frames"])))
-    frames = [story_frame(n, i, f, problems) for i, f in enumerate(level["frames"][:2])]
+    frames = [story_frame(n, i, f, level["pictures"], problems) for i, f in enumerate(level["frames"][:2])]
+    captioned = set().union(*(CAPTIONS.get(n, ({}, {}))[i] for i in range(2)))
+    for field in sorted(set(level["pictures"]) - captioned):
+        problems.append("level %d: the picture %s has a caption in neither frame" % (n, field))
     return {"name": "Level%d" % n, "components": [script], "children": frames + [tray(n, level, problems)]}
 
 

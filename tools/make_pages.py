@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's pages, assets/templates/pages/Menu.json, GamePlay.json, GameOver.json and Shop.json, and
 builds the UI that the game scene holds (tools/make_scene.py places it): the opening menu (a copy of
-the menu page), the level selection, the message popup and the incentive popup.
+the menu page), the level selection, the "All stories finished!" page, the message popup and the
+incentive popup.
 
 Standard library only. Usually run through tools/make_content.py; on its own:
     python3 tools/make_pages.py [--out DIR]
@@ -103,8 +104,11 @@ def captioned_round(name, pos, message, target, icon, caption, sprite):
         node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text(caption, 40, INK)])])
 
 
+COINS_WIDTH = 320  # the coin counter: its icon, then room for the widest balance ("88.9KK", "2,147KK")
+
+
 def coins(path):
-    return node("Coins", [rect((0, 1), (0, 1), (40, -40), (260, 110), (0, 1)),
+    return node("Coins", [rect((0, 1), (0, 1), (40, -40), (COINS_WIDTH, 110), (0, 1)),
                           {"type": "UIGamePlayCurrency", "currencyText": path("Coins/Amount")}], [
         node("Icon", [rect((0, 0.5), (0, 0.5), (0, 0), (96, 96), (0, 0.5)), image("art/ui/coin.svg", preserve=True)]),
         node("Amount", [rect((0, 0), (1, 1), (56, 0), (-112, 0)), text("0", 60, INK, alignment=3)])])
@@ -143,7 +147,8 @@ def menu(path):
     panel = "SettingsPanel/Box"
     return node("Menu", [
         full(),
-        {"type": "UIMenu", "settingspanel": path("SettingsPanel"), "playButton": path("Play")},
+        {"type": "UIMenu", "settingspanel": path("SettingsPanel"), "settingsBackdrop": path("SettingsBackdrop"),
+         "playButton": path("Play")},
         {"type": "UIButton"},
         {"type": "UISound", "soundOnSprite": "art/ui/icon_sound_on.svg", "soundOffSprite": "art/ui/icon_sound_off.svg",
          "soundImage": path(panel + "/SoundGroup/Sound/Icon")},
@@ -164,22 +169,39 @@ def menu(path):
                          "art/shop/cart.svg", "art/ui/button_round_green.svg"),
             node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text("SHOP", 40, INK)])]),
         coins(path),
-        node("SettingsPanel", [full(), {"type": "UIFreeGift"}], [
+        # Behind the open settings panel: dims the menu, takes the presses beside the panel and closes it.
+        node("SettingsBackdrop", [full(), image(color="#1B142699", raycast=True),
+                                  {"type": "Button", "target": root, "message": "CloseSettingsButton"}], active=False),
+        node("SettingsPanel", [full(), {"type": "UIFreeGift", "giftButton": path(panel + "/FreeGiftGroup/FreeGift"),
+                                        "icon": path(panel + "/FreeGiftGroup/FreeGift/Icon"),
+                                        "caption": path(panel + "/FreeGiftGroup/Caption"),
+                                        "greyedSprite": "art/ui/button_round_grey.svg"}], [
             node("Box", [centred((0, 40), (660, 1040)), image("art/ui/panel.svg")], [
                 node("Heading", [rect((0, 1), (1, 1), (0, -60), (0, 100), (0.5, 1)), text("SETTINGS", 72)]),
                 captioned_round("Sound", (-150, 230), "ToggleSound", root, "sound_on", "SOUND", "art/ui/button_round.svg"),
                 captioned_round("Like", (150, 230), "Like", root, "like", "LIKE", "art/ui/button_round.svg"),
-                captioned_round("FreeGift", (-150, -50), "FreeGift", root, "gift", "FREE GIFT", "art/ui/button_round_green.svg"),
+                free_gift(root),
                 node("GiveCoinGroup", [centred((150, -50), (240, 210))], [
                     round_button("GiveCoin", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "ActiveButton", root,
                                  "art/shop/video.svg", "art/ui/button_round_orange.svg", argument=VIDEO_PANEL),
                     node("Caption", [rect((0, 0), (1, 0), (0, 0), (0, 60), (0.5, 0)), text("+50 COINS", 40, INK)])]),
             ] + games_service_buttons(root) + [
-                round_button("CloseSettings", rect((1, 1), (1, 1), (-10, 30), (110, 110), (0.5, 0.5)), "CloseSettingsButton",
+                # Inside the panel's corner, level with the heading and right of it: clear of the heading
+                # and of the menu's title above the panel.
+                round_button("CloseSettings", rect((1, 1), (1, 1), (-70, -70), (100, 100), (0.5, 0.5)), "CloseSettingsButton",
                              root, "close", "art/ui/button_round_orange.svg"),
             ]),
         ], active=False),
     ])
+
+
+def free_gift(root):
+    """The free gift: its caption takes two lines while it counts down to the next gift ("NEXT GIFT IN"
+    over "5:59"), reaching a little below the group."""
+    return node("FreeGiftGroup", [centred((-150, -50), (240, 210))], [
+        round_button("FreeGift", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "FreeGift", root, "gift",
+                     "art/ui/button_round_green.svg"),
+        node("Caption", [rect((0, 0), (1, 0), (0, -30), (0, 90), (0.5, 0)), text("FREE GIFT", 36, INK)])])
 
 
 def games_service_buttons(root):
@@ -192,13 +214,34 @@ def games_service_buttons(root):
     return [group("Leaderboard", -150, "trophy", "LEADERBOARD"), group("Achievements", 150, "medal", "ACHIEVEMENTS")]
 
 
+TITLE_LEFT, TITLE_RIGHT = 376, 156  # the gameplay title's margins from the screen's sides
+
+
+def dead_end():
+    """The word on a story that cannot be finished: a box in the gap between the lower frame and
+    the tray, between Home and Hint, so it covers no frame; the replay button pulses with it."""
+    return node("DeadEnd", [full(), {"type": "UIDeadEnd", "message": "DeadEnd/Message", "text": "DeadEnd/Message/Text",
+                                     "replayPulse": "Replay"}], [
+        node("Message", [rect((0.5, 0), (0.5, 0), (0, 407), (640, 110)), image("art/board/notice.svg", raycast=False)], [
+            node("Text", [rect((0, 0), (1, 1), (0, 3), (0, 0)), text("", 56, "#D23A3A")])], active=False)])
+
+
+def pulsing(button_node):
+    """A button that can pulse to draw the eye (UIPulse)."""
+    button_node["components"].append({"type": "UIPulse"})
+    return button_node
+
+
 def game_play():
     return node("GamePlay", [full(), {"type": "UIGamePlay", "title": "Title"}, {"type": "UIButton"}], [
-        node("Title", [rect((0, 1), (1, 1), (0, -40), (-460, 130), (0.5, 1)), text("", 62, INK, wrap=True)]),
-        round_button("Replay", rect((1, 1), (1, 1), (-80, -40), (120, 120), (0.5, 1)), "Replay", "", "replay"),
+        # Between the coin counter (room for its widest balance) and the replay button.
+        node("Title", [rect((0, 1), (1, 1), ((TITLE_LEFT - TITLE_RIGHT) // 2, -30), (-(TITLE_LEFT + TITLE_RIGHT), 150),
+                            (0.5, 1)), text("", 62, INK, wrap=True)]),
+        pulsing(round_button("Replay", rect((1, 1), (1, 1), (-80, -40), (120, 120), (0.5, 1)), "Replay", "", "replay")),
         # In the gap between the lower frame and the tray.
         round_button("Home", rect((0, 0), (0, 0), (80, 410), (110, 110)), "Home", "", "home", "art/ui/button_round_orange.svg"),
         round_button("Hint", rect((1, 0), (1, 0), (-80, 410), (110, 110)), "Hint", "", "hint", "art/ui/button_round_green.svg"),
+        dead_end(),
         coins(lambda p: p),
     ])
 
@@ -223,7 +266,7 @@ def celebration():
 
 def game_over():
     return node("GameOver", [full(), {"type": "UIGameOver", "title": "Title", "image": "Frame/Picture",
-                                      "retryButton": "Replay", "nextButton": "Home"}, {"type": "UIButton"}], [
+                                      "retryButton": "PlayAgain", "nextButton": "Replay"}, {"type": "UIButton"}], [
         node("Background", [full(), image("art/ui/background.svg")]),
         # The level's name heads the page; the buddy's bubble says "Well done!".
         node("Title", [rect((0, 1), (1, 1), (0, -200), (-80, 140), (0.5, 1)), text("", 84, INK)]),
@@ -231,8 +274,13 @@ def game_over():
             node("Picture", [centred((0, 0), (580, 580)), image("")])]),
         # Right of the frame, feet level with its bottom edge, the bubble above its head.
         buddy(lambda p: p, rect((0.5, 0.5), (0.5, 0.5), (360, -300), (360, 700), (0.5, 0)), cheer=True),
-        button("Replay", rect((0.5, 0), (0.5, 0), (-250, 300), (440, 170)), "art/ui/button_orange.svg", "Replay", "", "REPLAY"),
-        button("Home", rect((0.5, 0), (0.5, 0), (250, 300), (440, 170)), "art/ui/button_green.svg", "Home", "", "HOME"),
+        # Below the toast's place, the frame and the buddy's feet, clear of the confetti, which stays over
+        # the upper half: the next level first and largest, replaying and going home under it. "Replay"
+        # keeps its object name for scripts; it leads on to the next level.
+        button("Replay", rect((0.5, 0), (0.5, 0), (0, 320), (600, 170)), "art/ui/button_green.svg", "Replay", "", "NEXT", 84),
+        button("PlayAgain", rect((0.5, 0), (0.5, 0), (-250, 125), (440, 150)), "art/ui/button_orange.svg", "PlayAgain", "",
+               "PLAY AGAIN", 60),
+        button("Home", rect((0.5, 0), (0.5, 0), (250, 125), (440, 150)), "art/ui/button_orange.svg", "Home", "", "HOME", 60),
         coins(lambda p: p),
         round_button("Share", rect((1, 1), (1, 1), (-90, -40), (130, 130), (0.5, 1)), "Share", "", "share",
                      "art/ui/button_round_green.svg"),
@@ -311,11 +359,13 @@ def shop():
         {"type": "UIButton"},
     ], [
         node("Background", [full(), image("art/ui/background.svg")]),
-        node("Heading", [rect((0, 1), (1, 1), (0, -50), (-600, 130), (0.5, 1)), text("SHOP", 100)]),
-        node("Coins", [rect((0, 1), (0, 1), (40, -50), (260, 110), (0, 1)),
+        # Between the coin counter with its "+" and the close button.
+        node("Heading", [rect((0, 1), (1, 1), (160, -50), (-620, 130), (0.5, 1)), text("SHOP", 100)]),
+        node("Coins", [rect((0, 1), (0, 1), (40, -50), (COINS_WIDTH, 110), (0, 1)),
                        {"type": "UIPurchasePageCurrency", "currencyText": "Coins/Amount"}], [
             node("Icon", [rect((0, 0.5), (0, 0.5), (0, 0), (96, 96), (0, 0.5)), image("art/ui/coin.svg", preserve=True)]),
-            node("Amount", [rect((0, 0), (1, 1), (56, 0), (-112, 0)), text("0", 60, INK, alignment=3)]),
+            # A little smaller than the other pages' counters: the "+" sits right of the digits.
+            node("Amount", [rect((0, 0), (1, 1), (56, 0), (-112, 0)), text("0", 52, INK, alignment=3)]),
             round_button("MoreCoins", rect((1, 0.5), (1, 0.5), (50, 0), (100, 100)), "PurchasePopUp", "",
                          "art/shop/plus.svg", "art/ui/button_round_green.svg")]),
         round_button("CloseShop", rect((1, 1), (1, 1), (-90, -45), (120, 120), (0.5, 1)), "Back", "", "close",
@@ -444,18 +494,37 @@ def video_offer():
 
 
 # ---------------------------------------------------------------- scene objects
+LEVEL_CARD = (240, 304)  # level_card.svg's 300 x 380 at 0.8: the picture well on top, the number's strip under it
+CARD_WELL = 202     # the well's side, 19 px in from the card's top and sides
+CARD_NUMBER_STRIP = (14, 64)  # the number's box: up from the card's bottom edge, clear of the well
+
+
+def level_card(me, n, x, y):
+    card = "%s/Level%d" % (me, n)
+    return node("Level%d" % n, [centred((x, y), LEVEL_CARD), image("art/ui/level_card.svg"),
+                                {"type": "Button", "target": me, "message": "StartLevel", "argument": str(n)},
+                                {"type": "UILevelCard", "level": n, "thumbnail": card + "/Thumbnail",
+                                 "tick": card + "/Tick", "badge": card + "/Thumbnail/Play",
+                                 "openingPicture": "art/level%d/frame1.svg" % n,
+                                 "finishPicture": "art/level%d/finish512.svg" % n}], [
+        # Centred in the well: the opening pictures are wider than tall.
+        node("Thumbnail", [rect((0.5, 1), (0.5, 1), (0, -19 - CARD_WELL // 2), (CARD_WELL, CARD_WELL), (0.5, 0.5)),
+                           image("art/level%d/frame1.svg" % n, raycast=False, preserve=True)], [
+            node("Play", [centred((0, 0), (112, 112)), image("art/ui/card_play.svg", raycast=False, preserve=True)],
+                 active=False)]),
+        node("Number", [rect((0, 0), (1, 0), (0, CARD_NUMBER_STRIP[0]), (0, CARD_NUMBER_STRIP[1]), (0.5, 0)),
+                        text(str(n), 48)]),
+        # On the card's corner, over the picture's edge.
+        node("Tick", [rect((1, 1), (1, 1), (10, 10), (84, 84), (1, 1)), image("art/board/tick.svg", raycast=False,
+                                                                             preserve=True)], active=False)])
+
+
 def level_selection(prefix):
     me = prefix + "/LevelSelection"
     cards = []
     for n in range(1, LEVELS + 1):
         col, row = (n - 1) % 4, (n - 1) // 4
-        x = -390 + 260 * col
-        y = 560 - 330 * row
-        cards.append(node("Level%d" % n, [centred((x, y), (240, 272)), image("art/ui/level_card.svg"),
-                                           {"type": "Button", "target": me, "message": "StartLevel", "argument": str(n)}], [
-            node("Thumbnail", [rect((0.5, 1), (0.5, 1), (0, -18), (202, 202), (0.5, 1)),
-                               image("art/level%d/finish512.svg" % n, preserve=True)]),
-            node("Number", [rect((0, 0), (1, 0), (0, 8), (0, 56), (0.5, 0)), text(str(n), 48)])]))
+        cards.append(level_card(me, n, -390 + 260 * col, 540 - 340 * row))
     return node("LevelCanvas", [{"type": "Canvas", "sortingOrder": 5}], [
         node("LevelSelection", [full(), {"type": "UIButton"}], [
             node("Background", [full(), image("art/ui/background.svg", raycast=True)]),
@@ -463,6 +532,38 @@ def level_selection(prefix):
             round_button("CloseLevels", rect((0, 1), (0, 1), (90, -50), (120, 120), (0.5, 1)), "DeactiveButton", me, "close",
                          "art/ui/button_round_orange.svg", argument=me),
         ] + cards, active=False)])
+
+
+STORIES_CANVAS = "StoriesCanvas"
+
+
+def stories_finished(prefix):
+    """The page over the game-over page the first time the last level is behind the player: every
+    level's finish picture, and a way on to random levels (the game-over page's NEXT does the same)."""
+    canvas = prefix + "/" + STORIES_CANVAS
+    me = canvas + "/StoriesFinished"
+    pictures = []
+    for n in range(1, LEVELS + 1):
+        col, row = (n - 1) % 4, (n - 1) // 4
+        # The last row holds one picture: centred under the others.
+        x = -367 + 245 * col if row < 3 else 0
+        pictures.append(node("Finish%d" % n, [centred((x, 440 - 245 * row), (230, 230)), image("art/ui/panel.svg")], [
+            node("Picture", [centred((0, 0), (206, 206)), image("art/level%d/finish512.svg" % n, raycast=False,
+                                                                 preserve=True)])]))
+    return node(STORIES_CANVAS, [{"type": "Canvas", "sortingOrder": 8}, {"type": "UIStoriesFinished", "page": me}], [
+        node("StoriesFinished", [full(), {"type": "UIButton"}], [
+            node("Background", [full(), image("art/ui/background.svg", raycast=True)]),
+            node("Heading", [rect((0, 1), (1, 1), (0, -110), (-260, 130), (0.5, 1)), text("All stories finished!", 80)]),
+            node("Subtitle", [rect((0, 1), (1, 1), (0, -250), (-160, 80), (0.5, 1)),
+                              text("Every comic strip is complete. Well done!", 44, SOFT, wrap=True)]),
+        ] + pictures + [
+            node("Invite", [rect((0, 0), (1, 0), (0, 430), (-160, 80), (0.5, 0)),
+                            text("Play them again in a random order:", 44, SOFT, wrap=True)]),
+            button("PlayOn", rect((0.5, 0), (0.5, 0), (0, 240), (520, 170)), "art/ui/button_green.svg", "Replay", me,
+                   "PLAY ON", 72),
+            round_button("CloseStories", rect((1, 1), (1, 1), (-90, -50), (120, 120), (0.5, 1)), "Close", canvas,
+                         "close", "art/ui/button_round_orange.svg"),
+        ], active=False)])
 
 
 def message_popup():

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import content_files  # noqa: E402
 import make_levels  # noqa: E402
 from make_pages import (GIFT_PAGE, centred, full, games_service_views, image, in_scene, incentive_popup,  # noqa: E402
-                        level_selection, menu, message_popup, node, shop_catalogue, video_offer)
+                        level_selection, menu, message_popup, node, shop_catalogue, stories_finished, video_offer)
 from make_pages import INK, SOFT, WHITE, rect, round_button, text  # noqa: E402
 from make_pages import TOAST, toast  # noqa: E402
 
@@ -29,8 +29,10 @@ CONTROLLERS = ("gameController", "uiController", "levelController", "playerContr
 # The scene-wide services the pages and buttons reach through their instances.
 SERVICES = ("AutomationBridge", "ScoreManager", "IncentiveService", "UIMessage")
 SERVICE_FIELDS = {"UIMessage": {"toast": TOAST}}
-CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 6.0, "spreadDegrees": 120,
-            "direction": [0, -1], "gravity": 3.0, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
+# It drifts down slowly enough to fade out above the game-over page's buttons (at most 3 s at up to
+# 3 units a second plus the fall: about 14.4 units from the top edge).
+CONFETTI = {"position": [0, 9.8], "burstCount": 160, "lifetime": 3.0, "speed": 3.0, "spreadDegrees": 120,
+            "direction": [0, -1], "gravity": 1.2, "startColor": "#FFC83D", "size": 0.22, "playOnAwake": False,
             "loop": False, "seed": 7, "sortingOrder": 60, "overUi": True,
             # Confetti, not a ring: pieces of several colours and sizes, thrown at different speeds
             # from all along the top, turning as they fall.
@@ -49,11 +51,12 @@ SOUNDS = [  # (clip under assets/audio/ without ".wav", loops, volume)
     ("levelWin", False, 1.0),
     ("matchedRight", False, 1.0),
     ("matchedWrong", False, 1.0),
+    ("poof", False, 1.0),
 ]
 PAGES = ["Menu", "GamePlay", "GameOver"]
 SHOP_PAGE = "Shop"
 # Canvases draw in this order, lowest first; the popups' canvases (30, 31) come from make_pages.
-CANVAS_ORDER = {"Canvas": 0, "LevelCanvas": 5, "TopCanvas": 10, "NavCanvas": 20, "LoaderCanvas": 40}
+CANVAS_ORDER = {"Canvas": 0, "LevelCanvas": 5, "StoriesCanvas": 8, "TopCanvas": 10, "NavCanvas": 20, "LoaderCanvas": 40}
 SPINNER_SPEED = -300  # degrees a second: clockwise on screen
 LOADING_COLOR = "#1B1426FF"
 FADE_COLOR = "#1B142600"  # the loading colour, see-through until a scene change fades it in
@@ -87,7 +90,14 @@ def game_root(level_names, characters, props):
     return node(ROOT, components, [
         {"name": "LevelSpawn", "position": [0, 0]},
         {"name": "Confetti", "position": position, "components": [dict({"type": "ParticleEmitter"}, **confetti)]},
-        stick()])
+        stick(), poof()])
+
+
+def poof():
+    """What a refused piece leaves as it goes: a puff of smoke over the board (PoofView copies it)."""
+    return node("Poof", [{"type": "PoofView", "puff": ROOT + "/Poof/Puff"}], [
+        node("Puff", [{"type": "SpriteRenderer", "sprite": "art/board/poof.svg", "size": [1.9, 1.9], "sortingOrder": 4}],
+             active=False)])
 
 
 def stick():
@@ -116,6 +126,7 @@ def ui():
     return node("UI", [manager], [
         canvas("Canvas", [menu(in_scene("UI/Canvas/Menu"))]),
         level_selection("UI/LevelCanvas"),
+        stories_finished("UI"),
         canvas("TopCanvas", [node("Loading", [full(), image(color=LOADING_COLOR, raycast=True)], active=False), toast()])])
 
 

@@ -87,6 +87,27 @@ def buzz(freqs, seconds, volume=0.4):
     return out
 
 
+def puff(seconds, volume=0.5, seed=11):
+    """A soft "pff" for a piece that goes up in smoke: a burst of noise whose low-pass closes as it
+    fades, over a small falling thump. The noise comes from a fixed seed, so the file is the same
+    on every run."""
+    state = seed
+    n = int(RATE * seconds)
+    out = []
+    low = 0.0
+    for i in range(n):
+        t = i / RATE
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        noise = state / 0x3FFFFFFF - 1.0
+        # One-pole low-pass from about 5 kHz down to 600 Hz.
+        cutoff = 5000.0 * (600.0 / 5000.0) ** (t / seconds)
+        low += (1.0 - math.exp(-2 * math.pi * cutoff / RATE)) * (noise - low)
+        env = min(1.0, t / 0.004) * math.exp(-9.0 * t)
+        thump = math.sin(2 * math.pi * (150.0 - 80.0 * t / seconds) * t) * math.exp(-18.0 * t)
+        out.append(volume * env * (1.6 * low + 0.5 * thump))
+    return out
+
+
 def build():
     # The demo's button: a bright two-note chime, 0.4 s.
     write("demo/chime.wav", tone([880.0, 1320.0], 0.4))
@@ -94,6 +115,7 @@ def build():
     write("button.wav", tone([1200.0, 1800.0], 0.09, 0.5, 40.0))
     write("matchedRight.wav", sequence(["C5", "E5", "G5", "C6"], 0.09, 0.45, 6.0))
     write("matchedWrong.wav", buzz([300.0, 180.0], 0.45))
+    write("poof.wav", puff(0.3, 0.3))
     write("levelWin.wav", sequence(["G4", "C5", "E5", "G5", None, "E5", "G5+C6"], 0.13, 0.45, 3.5))
     write("gameStartMusic.wav", loop(
         ["C5", "E5", "G5", "E5", "F5", "A5", "G5", None, "E5", "G5", "C6", "G5", "F5", "D5", "C5", None], 0.3,

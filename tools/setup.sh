@@ -12,6 +12,8 @@ packages=(
   libpng-dev
   zlib1g-dev libcurl4-openssl-dev
   xvfb xauth
+  # Packaging: the icons drawn from the SVG, shlibdeps, and the package test's checkers.
+  librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
   # The fuzz preset: clang with libFuzzer (clang 16: 14's std::source_location does not work
   # with this libstdc++).
   clang-16 libclang-rt-16-dev

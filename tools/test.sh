@@ -18,3 +18,7 @@ if [ "$preset" = asan ]; then
   tools/fuzz.sh 20
   python3 -B tools/monkey.py --events 20000 --jobs 2
 fi
+# The Debian package, built from the debug build just tested and checked as installed.
+if [ "$preset" = debug ]; then
+  packaging/test_package.sh "build/$preset"
+fi

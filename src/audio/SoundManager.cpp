@@ -137,6 +137,7 @@ void SoundManager::Fields(platform::FieldList<SoundManager>& f) {
         .Add("levelWin", &SoundManager::levelWin)
         .Add("matchedRight", &SoundManager::matchedRight)
         .Add("matchedWrong", &SoundManager::matchedWrong)
+        .Add("poof", &SoundManager::poof)
         .Add("screamsFemale", &SoundManager::screamsFemale)
         .Add("screamsMale", &SoundManager::screamsMale)
         .Add("shavingSound", &SoundManager::shavingSound)

@@ -33,6 +33,7 @@ public:
     Source levelWin;
     Source matchedRight;
     Source matchedWrong;
+    Source poof;  // a refused piece leaving the board
     std::vector<Source> screamsFemale;
     std::vector<Source> screamsMale;
     Source shavingSound;

@@ -11,6 +11,7 @@
 #include "incentives/IncentivePopUp.h"
 #include "board/PointView.h"
 #include "board/PickupView.h"
+#include "board/PoofView.h"
 #include "board/StickView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
@@ -22,19 +23,22 @@
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
+#include "ui/UIDeadEnd.h"
 
 namespace game {
 
 namespace {
 
 // The template a placed piece was made from: copies carry the engine's "(Clone)" suffix.
-std::string TemplateName(const platform::Ref<platform::GameObject>& occupant) {
-    if (!occupant) return "";
-    std::string name = occupant->Name();
+std::string TemplateName(std::string name) {
     constexpr std::string_view kSuffix = "(Clone)";
     if (name.size() >= kSuffix.size() && name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
         name.erase(name.size() - kSuffix.size());
     return name;
+}
+
+std::string TemplateName(const platform::Ref<platform::GameObject>& occupant) {
+    return occupant ? TemplateName(occupant->Name()) : "";
 }
 
 nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
@@ -44,6 +48,7 @@ nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
         frame["points"] = nlohmann::json::object();
         frame["arrows"] = nlohmann::json::object();
         frame["indicator"] = "hidden";
+        frame["covered"] = false;
         return frame;
     }
     frame["points"] = {{"1", TemplateName(view->point1go)}, {"2", TemplateName(view->point2go)}, {"3", TemplateName(view->point3go)}};
@@ -60,6 +65,7 @@ nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
         else if (sprite == view->cross.path) indicator = "cross";
     }
     frame["indicator"] = indicator;
+    frame["covered"] = view->covered;
     return frame;
 }
 
@@ -117,7 +123,8 @@ void DumpSounds(nlohmann::json& dump) {
         const std::pair<const char*, const SoundManager::Source*> sources[] = {
             {"button", &sound->button},           {"gameStartMusic", &sound->gameStartMusic},
             {"gameplayBgSoung", &sound->gameplayBgSoung}, {"levelWin", &sound->levelWin},
-            {"matchedRight", &sound->matchedRight}, {"matchedWrong", &sound->matchedWrong}};
+            {"matchedRight", &sound->matchedRight}, {"matchedWrong", &sound->matchedWrong},
+            {"poof", &sound->poof}};
         for (const auto& [name, source] : sources)
             if (sound->IsAudioPlaying(*source)) playing.push_back(name);
     }
@@ -144,6 +151,28 @@ void DumpStick(const platform::Engine& engine, nlohmann::json& dump) {
     const platform::Camera* camera = engine.MainCamera();
     if (stick->Shown() && camera != nullptr) at = camera->WorldToScreen(stick->Tip(), engine.ScreenSize());
     dump["stick"] = {{"shown", stick->Shown()}, {"id", stick->ShownId()}, {"x", at.x}, {"y", at.y}};
+}
+
+// Refused pieces on their way out: the ones shaking (by template name) and the puffs showing.
+nlohmann::json PoofState() {
+    nlohmann::json poof = {{"shaking", nlohmann::json::array()}, {"puffs", 0}};
+    if (const PoofView* view = PoofView::Instance.Get()) {
+        for (const std::string& name : view->Shaking()) poof["shaking"].push_back(TemplateName(name));
+        poof["puffs"] = view->PuffCount();
+    }
+    return poof;
+}
+
+// The gameplay page's word on a story that cannot be finished, and the replay button's pulse.
+void DumpDeadEnd(nlohmann::json& dump) {
+    const UIDeadEnd* deadEnd = UIDeadEnd::Instance.Get();
+    if (deadEnd == nullptr) {
+        dump["deadEnd"] = nullptr;
+        return;
+    }
+    dump["deadEnd"] = {{"shown", deadEnd->Shown()},
+                       {"message", deadEnd->Shown() && deadEnd->text ? deadEnd->text->text : ""},
+                       {"pulsing", deadEnd->replayPulse && deadEnd->replayPulse->Playing()}};
 }
 
 }  // namespace
@@ -188,12 +217,14 @@ void AutomationBridge::Dump(nlohmann::json& dump) const {
     DumpCover(dump);
     DumpSounds(dump);
     DumpStick(GetEngine(), dump);
+    DumpDeadEnd(dump);
     const StoryScript* level = RunningLevel();
     if (level == nullptr) return;
     dump["level"]["name"] = TemplateName(level->Object().Self());
     dump["level"]["frames"] = {FrameState(level->StoryFrame(1), level->matched1),
                                FrameState(level->StoryFrame(2), level->matched2)};
     dump["level"]["faces"] = {Faces(level->StoryFrame(1)), Faces(level->StoryFrame(2))};
+    dump["level"]["poof"] = PoofState();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "automation/AutomationBridge.h"
 #include "automation/AdsAutomation.h"
 #include "automation/GamesAutomation.h"
+#include "automation/LevelsAutomation.h"
 #include "automation/ShareAutomation.h"
 #include "automation/ShopAutomation.h"
 #include "platform/Engine.h"
@@ -86,6 +87,7 @@ void RegisterGameCommands(platform::ScriptCommands& commands) {
             DumpOffers(engine, dump);
             DumpAds(engine, dump);
             DumpGamesService(engine, dump);
+            DumpLevelSelection(engine, dump);
         }
         DumpShare(engine, dump);
     });

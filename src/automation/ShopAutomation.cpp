@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "incentives/UICharacterGift.h"
+#include "incentives/UIFreeGift.h"
 #include "incentives/UIVideoOffer.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -136,6 +137,16 @@ void DumpOffers(platform::Engine& engine, nlohmann::json& dump) {
         break;
     }
     dump["videoOffer"] = video;
+
+    // The settings panel's free gift: whether it can be taken now and what its caption says.
+    dump["freeGift"] = nullptr;
+    for (const platform::Ref<platform::GameObject>& object : engine.GetScene().AllObjects()) {
+        const UIFreeGift* freeGift = object ? object->GetComponent<UIFreeGift>() : nullptr;
+        if (freeGift == nullptr || !freeGift->IsActiveAndEnabled()) continue;
+        dump["freeGift"] = {{"available", freeGift->IsAvailable()},
+                            {"caption", freeGift->caption ? freeGift->caption->text : ""}};
+        break;
+    }
 
     const UICharacterGift* gift = UICharacterGift::Instance.Get();
     if (gift == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "board/BGView.h"
 #include "board/BoyView.h"
+#include "board/FrameCaption.h"
 #include "board/FrameView3Character.h"
 #include "board/FramesView.h"
 #include "board/GirlView.h"
@@ -12,6 +13,7 @@
 #include "board/PlayerView.h"
 #include "board/PointPopUpView.h"
 #include "board/PointView.h"
+#include "board/PoofView.h"
 #include "board/StickView.h"
 #include "board/UVViews.h"
 #include "platform/data/ComponentRegistry.h"
@@ -26,12 +28,14 @@ void RegisterBoardComponents(platform::ComponentRegistry& registry) {
     registry.Register<StickView>("StickView");
     registry.Register<PointView>("PointView");
     registry.Register<PointPopUpView>("PointPopUpView");
+    registry.Register<PoofView>("PoofView");
     registry.Register<PlayerView>("PlayerView");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<ObjectView>("ObjectView");
     registry.Register<BoyView>("BoyView");
     registry.Register<GirlView>("GirlView");
     registry.Register<BGView>("BGView");
+    registry.Register<FrameCaption>("FrameCaption");
     registry.Register<UVViews>("UVViews");
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "board/PieceColliders.h"
 #include "board/PointView.h"
 #include "core/Controller.h"
 #include "core/ImageList.h"
@@ -24,6 +25,8 @@ constexpr float kPlaceWait = 0.2f;  // must stay shorter than the level script's
 constexpr float kPlacedScale = 0.15f;
 constexpr float kPopDuration = 0.2f;
 constexpr float kIndicatorScale = 0.7f;
+// The tick or cross overshoots and settles, so it reads as a stamp on the frame.
+constexpr float kIndicatorPopDuration = 0.3f;
 
 const platform::GameObject* FindPoint(const platform::GameObject& under, const std::string& name) {
     for (size_t n = 0; n < under.ChildCount(); ++n) {
@@ -42,6 +45,11 @@ ImageList* Collection(const char* forWhat, const std::string& pieceName) {
         return nullptr;
     }
     return Controller::self->levelController->characterCollection.Get();
+}
+
+// Presses pass through a hidden piece; its contacts (faces, drop points) go on.
+void StopTaps(platform::GameObject& piece) {
+    ForEachCollider(piece, [](platform::Collider2D& collider) { collider.SetPointerTarget(false); });
 }
 
 }  // namespace
@@ -107,8 +115,14 @@ void FrameView3Character::ShowTopImage(bool isGameMatched) {
     indicator.SetActive(true);
     indicatorPop_ = GetEngine()
                         .GetTweens()
-                        .ScaleTo(indicator.Self(), kIndicatorScale, kPopDuration)
-                        .SetEase(platform::Ease::InOutBounce);
+                        .ScaleTo(indicator.Self(), kIndicatorScale, kIndicatorPopDuration)
+                        .SetEase(platform::Ease::OutBack);
+}
+
+void FrameView3Character::CoverPieces() {
+    covered = true;
+    for (int point = 1; point <= 3; ++point)
+        if (platform::Ref<platform::GameObject>* record = Record(point); *record) StopTaps(**record);
 }
 
 platform::Sequence FrameView3Character::SpawnChar(int i, platform::TemplateRef go,
@@ -130,6 +144,7 @@ void FrameView3Character::Place(int i, const platform::TemplateRef& go, const pl
     if (instance == nullptr) return;
     instance->SetLocalScale(glm::vec3(0.0f));
     GetEngine().GetTweens().ScaleTo(instance->Self(), kPlacedScale, kPopDuration).SetEase(platform::Ease::InOutBounce);
+    if (covered) StopTaps(*instance);  // claimed before the picture came over the frame
     platform::Ref<platform::GameObject>* record = Record(i);
     if (record == nullptr) return;  // a point without a number places but never records
     if (!*record) {
@@ -151,7 +166,8 @@ void FrameView3Character::Fields(platform::FieldList<FrameView3Character>& f) {
         .Add("image", &FrameView3Character::image)
         .Add("tick", &FrameView3Character::tick)
         .Add("cross", &FrameView3Character::cross)
-        .Add("selfRenderer", &FrameView3Character::selfRenderer);
+        .Add("selfRenderer", &FrameView3Character::selfRenderer)
+        .Add("covered", &FrameView3Character::covered);
 }
 
 }  // namespace game

@@ -32,12 +32,17 @@ public:
     platform::AssetPath tick;
     platform::AssetPath cross;
     platform::Ref<platform::SpriteRenderer> selfRenderer;
+    // The frame's picture is drawn over its pieces (a matched frame): they take no taps, its
+    // points no drops and show no arrows.
+    bool covered = false;
 
     void OnStart() override;
 
     void ChangeCharacter(int point, platform::GameObject& headGO, platform::GameObject& position);
     void ObjectChange(int point, platform::GameObject& objGO, platform::GameObject& position);
     void ShowTopImage(bool isGameMatched);
+    // The frame's picture now hides its pieces; see `covered`.
+    void CoverPieces();
 
     // Where this frame's drop point named `point` ("1".."3") is on screen, in reference-screen
     // pixels (for automation scripts); empty when the frame has no such point or no camera.

@@ -40,7 +40,8 @@ void PointView::OnStart() {
 }
 
 void PointView::OnUpdate() {
-    if (i >= 1 && i <= 3 && frameTest3Char) showArrow = !*frameTest3Char->Record(i);
+    // A covered frame's points are hidden: no arrow points at them.
+    if (i >= 1 && i <= 3 && frameTest3Char) showArrow = !*frameTest3Char->Record(i) && !frameTest3Char->covered;
     if (!GlobalData::arrowOn) {
         if (arrow) arrow->SetActive(false);
         return;
@@ -53,6 +54,8 @@ void PointView::OnUpdate() {
 }
 
 void PointView::OnTriggerStay(platform::GameObject& other) {
+    // A piece dropped under a matched frame's picture would be placed out of sight.
+    if (frameTest3Char && frameTest3Char->covered) return;
     if (other.Layer() == LAYERS::CHARACTER_PIECE_LAYER && GlobalData::Picked) {
         GlobalData::Picked = false;
         if (frameTest3Char)

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "audio/UISound.h"
 #include "board/BoardComponents.h"
+#include "board/PoofView.h"
 #include "board/StickView.h"
 #include "core/CONSTANT.h"
 #include "core/Controller.h"
@@ -40,11 +41,13 @@
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
+#include "ui/UIDeadEnd.h"
 #include "ui/UIGameInfo.h"
 #include "ui/UIGameOver.h"
 #include "ui/UIGamePlay.h"
 #include "ui/UIMenu.h"
 #include "ui/UIMessage.h"
+#include "ui/UIStoriesFinished.h"
 #include "ui/UiGameComponents.h"
 
 namespace game {
@@ -81,6 +84,7 @@ void ResetAllStatics() {
     UIGamePlay::Instance.Clear();
     UIGameOver::Instance.Clear();
     UIGameInfo::Instance.Clear();
+    UIStoriesFinished::Instance.Clear();
     SoundManager::Instance.Clear();
     UISound::Instance.Clear();
     ScoreManager::Instance.Clear();
@@ -104,6 +108,8 @@ void ResetAllStatics() {
     DontDestroy::Instance.Clear();
     StickView::Instance.Clear();
     UICharacterGift::Instance.Clear();
+    PoofView::Instance.Clear();
+    UIDeadEnd::Instance.Clear();
 
     SoundManager::isSound = true;
     ScoreManager::score = 0.0;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/LevelProgress.h"
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
@@ -15,6 +16,8 @@ namespace game {
 
 void LevelController::OnCreate() {
     platform::Settings& settings = GetEngine().GetSettings();
+    // Before the first-start default below, which would read as progress.
+    LevelProgress::Migrate(settings);
     if (!settings.HasKey(LEVEL_KEY)) {
         currentLevel = 1;
         settings.SetInt(LEVEL_KEY, 1);
@@ -54,12 +57,17 @@ void LevelController::SpawnLevel() {
     }
     platform::GameObject* instance = GetEngine().GetScene().Instantiate(
         level, spawnPoint->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), spawnPoint);
-    if (instance != nullptr) currenLevelGO = instance->Self();
+    if (instance == nullptr) return;
+    currenLevelGO = instance->Self();
+    playedLevel_ = index + 1;
 }
 
 void LevelController::OnLevelFinish(bool success) {
     isSuccess = success;
-    if (success) UnlockNewLevel();
+    if (!success) return;
+    // The level actually played: the chosen one, or the random draw past the last level.
+    if (playedLevel_ > 0) LevelProgress::MarkSolved(GetEngine().GetSettings(), playedLevel_);
+    UnlockNewLevel();
 }
 
 void LevelController::UnlockNewLevel() {

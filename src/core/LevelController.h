@@ -46,12 +46,15 @@ public:
 
     // Makes the random level choice past the last level repeatable (automation runs, tests).
     void SeedRandom(uint32_t seed) { random_.seed(seed); }
+    // The number of the level spawned last (1 to the number of templates), 0 before any.
+    int PlayedLevel() const { return playedLevel_; }
 
     // Scene bindings: "SetCurrentLevel", "LevelFinished", and "GameTitle" with a string.
     static void Fields(platform::FieldList<LevelController>& f);
 
 private:
     std::mt19937 random_{std::random_device{}()};
+    int playedLevel_ = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "incentives/IncentiveService.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstddef>
 #include <cmath>
 #include <vector>
@@ -99,15 +101,28 @@ bool IncentiveService::IsToShowDailyOffer() const { return IsDue(DAILY_OFFER_TIM
 
 bool IncentiveService::IsToShowRateOffer() const { return IsDue(DAILY_RATE_TIME, MAX_HOURS_TO_SHOW_DAILY_RATE); }
 
+std::optional<int> IncentiveService::SecondsToDailyOffer() const {
+    const std::optional<double> since = SecondsSince(DAILY_OFFER_TIME);
+    if (!since) return std::nullopt;
+    const double left = MAX_HOURS_TO_SHOW_DAILY_OFFER * kSecondsPerHour - *since;
+    return left <= 0.0 ? 0 : static_cast<int>(std::ceil(std::min(left, static_cast<double>(INT_MAX))));
+}
+
 bool IncentiveService::IsDue(const char* key, int hours) const {
+    const std::optional<double> since = SecondsSince(key);
+    // A clock set back before the stamp gives a negative time, which is never due.
+    return since && *since / kSecondsPerHour >= hours;
+}
+
+std::optional<double> IncentiveService::SecondsSince(const char* key) const {
     const std::string name = key;
     const platform::Settings* settings = Store("the offer under \"" + name + "\" is not due");
-    if (settings == nullptr) return false;
+    if (settings == nullptr) return std::nullopt;
     const std::string stamp = settings->GetString(key);
     // The first question starts the clock and offers nothing.
     if (stamp.empty()) {
         SaveCurrentTime(key);
-        return false;
+        return 0.0;
     }
     // A stamp that cannot be read (it can only come from outside the game) counts as never
     // stamped, so the offer waits its full time from now.
@@ -117,13 +132,12 @@ bool IncentiveService::IsDue(const char* key, int hours) const {
         platform::Log::Line("IncentiveService: the time stored under \"" + name +
                             "\" cannot be read; it is stamped again now");
         SaveCurrentTime(key);
-        return false;
+        return 0.0;
     }
     const std::optional<std::tm> now = Now("the offer under \"" + name + "\" is not due");
     const std::optional<std::time_t> nowMoment = now ? Moment(*now) : std::nullopt;
-    if (!nowMoment) return false;
-    // A clock set back before the stamp gives a negative time, which is never due.
-    return std::difftime(*nowMoment, *stampMoment) / kSecondsPerHour >= hours;
+    if (!nowMoment) return std::nullopt;
+    return std::difftime(*nowMoment, *stampMoment);
 }
 
 std::optional<std::tm> IncentiveService::GetTime(const std::string& timeString) const {

@@ -29,6 +29,9 @@ public:
     // Due once 6 hours have passed since the last stamp. The first question ever asked, or one
     // about a stamp that cannot be read, stamps the current time and answers false.
     bool IsToShowDailyOffer() const;
+    // Seconds until the daily offer is due, 0 once it is; asking stamps like IsToShowDailyOffer.
+    // Nothing when there is no store or clock to tell.
+    std::optional<int> SecondsToDailyOffer() const;
     // The same rule over the rate offer's stamp, with a 24-hour wait.
     bool IsToShowRateOffer() const;
     // The local date and time a timestamp names; nothing when the text is not six whole numbers
@@ -49,6 +52,8 @@ private:
     static constexpr const char* IS_LIKED = "incentive_is_liked";
 
     bool IsDue(const char* key, int hours) const;
+    // Seconds since the stamp under `key`; a missing or unreadable stamp is stamped now (0 s).
+    std::optional<double> SecondsSince(const char* key) const;
 };
 
 }  // namespace game

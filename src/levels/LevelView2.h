@@ -21,6 +21,8 @@ public:
     platform::AssetPath finish_gf;
     bool legal = false;
 
+    static constexpr const char* kDeadEndMessage = "Oops! Try again";
+
     LevelView2() { title = "Cheating Husband"; }
 
     void Check1() override;
@@ -36,6 +38,9 @@ protected:
     platform::Sequence Change2() override { return ShowEnding(finish_gf); }
 
 private:
+    // The wife's dinner is on the strip: say so, since nothing else can happen now.
+    platform::Sequence AfterTheWife(platform::SequenceHandle dinner);
+
     platform::AssetPath chosen_;
 };
 

@@ -2,13 +2,16 @@
 
 #include "audio/SoundManager.h"
 #include "board/FrameView3Character.h"
+#include "board/PoofView.h"
 #include "core/Controller.h"
 #include "core/GameController.h"
 #include "core/GlobalData.h"
 #include "core/LevelController.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "ui/UIDeadEnd.h"
 
 namespace game {
 
@@ -50,8 +53,10 @@ void StoryScript::ApplyRemovalRules() {
         if (view == nullptr) continue;
         platform::Ref<platform::GameObject>* record = view->Record(rule.point);
         if (record == nullptr || !*record || !rule.Breaks((*record)->Layer())) continue;
-        GetEngine().GetScene().Destroy(**record);
+        // The point is free for the next test at once; the piece itself poofs away.
+        platform::GameObject& piece = **record;
         record->Reset();
+        PoofView::TakeAway(piece);
     }
 }
 
@@ -59,7 +64,9 @@ void StoryScript::ShowPicture(int which, const platform::AssetPath& picture, boo
     platform::SpriteRenderer* renderer = FramePicture(which);
     if (renderer == nullptr) return;
     renderer->SetSprite(picture);
-    if (front) renderer->SetSortingOrder(kFrontOrder);
+    if (!front) return;
+    renderer->SetSortingOrder(kFrontOrder);
+    if (FrameView3Character* view = StoryFrame(which)) view->CoverPieces();
 }
 
 bool StoryScript::Occupied(const FrameView3Character& view, int point) {
@@ -82,6 +89,13 @@ void StoryScript::Play(Cue cue) {
                                          : cue == Cue::matchedWrong ? sound->matchedWrong
                                                                     : sound->levelWin;
     sound->PlaySound(source, 0, 0, 1, 1);
+}
+
+void StoryScript::ReachDeadEnd(const std::string& message) {
+    if (UIDeadEnd* page = UIDeadEnd::Instance.Get())
+        page->Show(message, Object().Self());
+    else
+        platform::Log::Line("StoryScript: no gameplay page to say \"" + message + "\" on");
 }
 
 void StoryScript::DoGameOver() {

@@ -60,6 +60,8 @@ protected:
     static void HideIndicator(FrameView3Character& view);
     static void Play(Cue cue);
     static void DoGameOver();
+    // The story can no longer be finished: the gameplay page says `message` and points at replay.
+    void ReachDeadEnd(const std::string& message);
 };
 
 }  // namespace game

@@ -70,8 +70,7 @@ void ShareAPI::Finish(bool ok, const std::string& shown, const std::string& erro
     last_ = {true, ok, shown, error};
     if (!ok) platform::Log::Line("Share failed: " + error);
     const std::string& text = ok ? shown : error;
-    if (UIMessage* toast = UIMessage::Instance.Get(); toast == nullptr || !toast->ShowText(text))
-        platform::Log::Line("No message panel to show: " + text);
+    UIMessage::Tell(text);
     GetEngine().GetScene().Destroy(Object());
 }
 

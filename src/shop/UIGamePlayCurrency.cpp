@@ -1,8 +1,7 @@
 #include "shop/UIGamePlayCurrency.h"
 
 #include "platform/data/FieldList.h"
-
-#include <string>
+#include "toolkit/CMath.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ void UIGamePlayCurrency::OnCreate() { Instance.Replace(*this); }
 void UIGamePlayCurrency::UpdateCurrency(int balance) {
     UIGamePlayCurrency* counter = Instance.Get();
     if (counter == nullptr || !counter->currencyText) return;
-    counter->currencyText->text = std::to_string(balance);
+    counter->currencyText->text = CMath::FormatNumberWithK(balance);
 }
 
 void UIGamePlayCurrency::Fields(platform::FieldList<UIGamePlayCurrency>& f) {

@@ -1,8 +1,7 @@
 #include "shop/UIPurchasePageCurrency.h"
 
 #include "platform/data/FieldList.h"
-
-#include <string>
+#include "toolkit/CMath.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ void UIPurchasePageCurrency::OnCreate() { Instance.Register(*this); }
 void UIPurchasePageCurrency::UpdateCurrency(int balance) {
     UIPurchasePageCurrency* counter = Instance.Get();
     if (counter == nullptr || !counter->currencyText) return;
-    counter->currencyText->text = std::to_string(balance);
+    counter->currencyText->text = CMath::FormatNumberWithK(balance);
 }
 
 void UIPurchasePageCurrency::NotEnoughCurrency() {

@@ -19,7 +19,8 @@ public:
 
     void OnCreate() override;
 
-    // Writes `balance` into the registered counter; nothing happens when there is none.
+    // Writes `balance` into the registered counter, shortened for the tight label ("1,250",
+    // "12.3K", "2,147KK"); nothing happens when there is none.
     static void UpdateCurrency(int balance);
     // Plays the counter's short-balance animation.
     static void NotEnoughCurrency();

@@ -21,6 +21,8 @@
 #include "toolkit/Actions.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
+#include "ui/UIMenu.h"
+#include "ui/UIStoriesFinished.h"
 #include "services/HouseInterstitial.h"
 
 namespace game {
@@ -49,6 +51,7 @@ void Navigation::Back() {
         return;
     }
     if (BackOnIncentivePanel()) return;
+    if (BackOnOpenPanel()) return;
     const UI* ui = UI::Instance.Get();
     if (ui != nullptr && ui->currentActivePage && ui->purchasePrefab &&
         ui->currentActivePage->Name() == ui->purchasePrefab.Name()) {
@@ -90,6 +93,24 @@ bool Navigation::BackOnIncentivePanel() {
             button->Click();
         else
             gift->Back();
+        return true;
+    }
+    return false;
+}
+
+bool Navigation::BackOnOpenPanel() {
+    // Panels over a page close before the page's own rule (the exit question on the menu).
+    if (UIStoriesFinished* finished = UIStoriesFinished::Instance.Get(); finished != nullptr && finished->IsShowing()) {
+        finished->Close();
+        return true;
+    }
+    if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->levelSelectionPrefab &&
+                                           ui->levelSelectionPrefab->ActiveInHierarchy()) {
+        ui->levelSelectionPrefab->SetActive(false);
+        return true;
+    }
+    if (UIMenu* menu = UIMenu::Instance.Get(); menu != nullptr && menu->IsSettingsOpen()) {
+        menu->CloseSettingsButton();
         return true;
     }
     return false;

@@ -27,8 +27,9 @@ public:
     void LoadScene(int level, bool isToAnimate);
     // Fades the overlay out; for scenes that keep it up after loading.
     void EndLoad();
-    // The back key: closes an open popup first, leaves the shop page, does nothing during play
-    // and elsewhere asks before quitting.
+    // The back key: closes an open popup first, then an open panel (the stories-finished page,
+    // the level selection, the settings), leaves the shop page, does nothing during play and
+    // elsewhere asks before quitting.
     void Back();
 
     void OnCreate() override;
@@ -40,6 +41,8 @@ public:
 private:
     // The back key on the video offer and on the gift box page; true when one of them took it.
     bool BackOnIncentivePanel();
+    // The back key on a panel open over a page; true when one of them took it.
+    bool BackOnOpenPanel();
     platform::Sequence FadeIn(int level);
     platform::Sequence FadeOut();
     void StartFadeOut();

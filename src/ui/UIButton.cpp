@@ -7,6 +7,7 @@
 #include "core/CoreKeys.h"
 #include "core/GameController.h"
 #include "core/GlobalData.h"
+#include "core/LevelController.h"
 #include "incentives/IncentivePopUp.h"
 #include "incentives/IncentiveService.h"
 #include "platform/Engine.h"
@@ -20,6 +21,7 @@
 #include "ui/Navigation.h"
 #include "ui/UI.h"
 #include "ui/UIMenu.h"
+#include "ui/UIMessage.h"
 
 namespace game {
 
@@ -36,6 +38,21 @@ GameController* Game() {
         return nullptr;
     }
     return controller->gameController.Get();
+}
+
+// The number of the level on the board (1 = first), found by the name of the template it was made
+// from (its copy carries the engine's "(Clone)" after it); 0 when none runs.
+int PlayedLevelNumber() {
+    Controller* controller = Controller::self.Get();
+    const LevelController* level = controller != nullptr ? controller->levelController.Get() : nullptr;
+    if (level == nullptr || !level->currenLevelGO) return 0;
+    const std::string& name = level->currenLevelGO->Name();
+    for (size_t i = 0; i < level->levels.size(); ++i) {
+        if (!level->levels[i]) continue;
+        const std::string& templ = level->levels[i].Name();
+        if (name == templ || name == templ + "(Clone)") return static_cast<int>(i) + 1;
+    }
+    return 0;
 }
 
 void AnnounceCoins(const char* text) {
@@ -66,6 +83,16 @@ void UIButton::StartLevel(int number) {
     GetEngine().GetSettings().SetInt(CoreKeys::LEVELS_KEY, number);
     Click();
     Replay();
+}
+
+void UIButton::PlayAgain() {
+    const int number = PlayedLevelNumber();
+    if (number == 0) {
+        platform::Log::Line("UIButton: no level was played to play again");
+        Click();
+        return;
+    }
+    StartLevel(number);
 }
 
 void UIButton::Home() {
@@ -140,6 +167,13 @@ void UIButton::GiveCoin() {
 }
 
 void UIButton::FreeGift() {
+    // The button shows greyed while nothing is due; a press that reaches here anyway pays nothing.
+    const IncentiveService* incentives = IncentiveService::Instance.Get();
+    if (incentives == nullptr) {
+        platform::Log::Line("UIButton: there is no incentive service to tell whether a gift is due; none is paid");
+        return;
+    }
+    if (!incentives->IsToShowFirstTimeOffer() && !incentives->IsToShowDailyOffer()) return;
     StoreManager::GiveProduct(StoreManager::DEFAULT_VIRTUAL_CURENCY, kGiftCoins);
     AnnounceCoins("25 COINS!");
     IncentiveService::SaveCurrentTime("DAILY_OFFER_TIME");
@@ -166,7 +200,9 @@ void UIButton::Like() {
         platform::Log::Line("UIButton: the build settings name no page to open");
         return;
     }
-    GetEngine().GetApplication().OpenUrl(CONSTANT::FB_PAGE);
+    if (GetEngine().GetApplication().OpenUrl(CONSTANT::FB_PAGE)) return;
+    // No browser could start: the player can still type the address.
+    UIMessage::Tell("Could not open the browser. Visit " + CONSTANT::FB_PAGE);
 }
 
 void UIButton::Leaderboard() {
@@ -191,6 +227,7 @@ void UIButton::Fields(platform::FieldList<UIButton>& f) {
     f.Message("Play", &UIButton::Play);
     f.Message("Replay", &UIButton::Replay);
     f.Message<int>("StartLevel", &UIButton::StartLevel).Needing("a level number").ParsingText();
+    f.Message("PlayAgain", &UIButton::PlayAgain);
     f.Message("Home", &UIButton::Home);
     f.Message("Back", &UIButton::Back);
     f.Message("OpenLevelSelection", &UIButton::OpenLevelSelection);

@@ -19,6 +19,9 @@ public:
     void Play();
     void Replay();
     void StartLevel(int number);
+    // The level just played again: StartLevel with its number (past the last level, the number of
+    // the level the random choice gave).
+    void PlayAgain();
     void Home();
     void Back();
     void OpenLevelSelection();
@@ -28,9 +31,11 @@ public:
     void CloseSettingsButton();
     void ToggleSound();
     void GiveCoin();
+    // Pays only while the first-time or the daily gift is due; otherwise nothing.
     void FreeGift();
     void Hint();
     void Revive();
+    // Opens the maker's page; when no browser can open it, the toast shows the address instead.
     void Like();
     void Leaderboard();
     void Achievements();

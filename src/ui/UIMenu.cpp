@@ -52,6 +52,7 @@ void UIMenu::OpenSettingsButton() {
     } else {
         platform::Log::Line("UIMenu: no settings panel is set; nothing opens");
     }
+    if (platform::GameObject* backdrop = settingsBackdrop.Get()) backdrop->SetActive(true);
     control = true;
 }
 
@@ -61,6 +62,7 @@ void UIMenu::CloseSettingsButton() {
         GetEngine().GetTweens().ScaleTo(settingspanel, 0.0f, kSettingsTweenSeconds).SetEase(platform::Ease::InOutElastic);
         panel->SetActive(true);
     }
+    if (platform::GameObject* backdrop = settingsBackdrop.Get()) backdrop->SetActive(false);
     control = false;
 }
 
@@ -86,6 +88,7 @@ platform::Sequence UIMenu::PulseRest() { co_await platform::Wait(1.0f); }
 void UIMenu::Fields(platform::FieldList<UIMenu>& f) {
     f.Add("settingsMoreButton", &UIMenu::settingsMoreButton)
         .Add("settingspanel", &UIMenu::settingspanel)
+        .Add("settingsBackdrop", &UIMenu::settingsBackdrop)
         .Add("playButton", &UIMenu::playButton);
     f.Message<UIPage::Callback>(UIPage::kDisablingMessage, &UIPage::FinishAtOnce);
     f.Message("OpenSettingsButton", &UIMenu::OpenSettingsButton);

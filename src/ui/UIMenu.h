@@ -17,6 +17,8 @@ public:
 
     platform::Ref<platform::GameObject> settingsMoreButton;
     platform::Ref<platform::GameObject> settingspanel;
+    // The dim behind the open settings panel; it takes the presses beside the panel and closes it.
+    platform::Ref<platform::GameObject> settingsBackdrop;
     platform::Ref<platform::GameObject> playButton;
 
     // A second press of the settings button closes the panel.

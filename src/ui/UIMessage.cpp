@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -29,6 +30,11 @@ bool UIMessage::ShowText(const std::string& text) {
     label->text = text;
     Show(*toast);
     return true;
+}
+
+void UIMessage::Tell(const std::string& text) {
+    if (UIMessage* message = Instance.Get(); message == nullptr || !message->ShowText(text))
+        platform::Log::Line("No message panel to show: " + text);
 }
 
 void UIMessage::OnUpdate() {

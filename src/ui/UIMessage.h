@@ -21,6 +21,8 @@ public:
     void Show(platform::GameObject& g);
     // Puts `text` in the toast's text and shows it; false when the scene has no toast with a text.
     bool ShowText(const std::string& text);
+    // Shows `text` in the registered message's toast; with none to show it in, logs it.
+    static void Tell(const std::string& text);
     bool IsShowing() const { return isShowing_; }
 
     void OnCreate() override;

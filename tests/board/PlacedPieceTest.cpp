@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/BoardFixture.h"
 #include "platform/tween/Tweens.h"
 
@@ -165,24 +167,75 @@ TEST_F(ExpressionTest, NoRequestChangesNoFaceAndAnUnknownValueKeepsTheExpression
     EXPECT_EQ(view->playerSprite->Sprite().path, "art/idle.svg");
 }
 
-TEST_F(PlacedPieceTest, ShowTopImagePopsTheTickOrCrossInFromZeroEachTime) {
+TEST_F(PlacedPieceTest, ShowTopImagePopsTheTickOrCrossInFromZeroWithAnOvershootEachTime) {
     platform::GameObject& indicator = frame->image->Object();
     frame->ShowTopImage(true);
     EXPECT_TRUE(indicator.ActiveSelf());
     EXPECT_EQ(frame->image->Sprite().path, "art/tick.svg");
     engine.RunFrames(6);
-    const float halfway = indicator.LocalScale().x;
-    EXPECT_GT(halfway, 0.0f);
+    const float early = indicator.LocalScale().x;
+    EXPECT_GT(early, 0.0f);
     frame->ShowTopImage(true);  // restarts from 0
     EXPECT_FLOAT_EQ(indicator.LocalScale().x, 0.0f);
-    engine.RunFrames(11);
-    EXPECT_LT(indicator.LocalScale().x, 0.7f);
+    // 0.3 s: it swells past its size on the way and settles on it in the last frame.
+    float largest = 0.0f;
+    for (int n = 0; n < 17; ++n) {
+        engine.RunFrame();
+        largest = std::max(largest, indicator.LocalScale().x);
+    }
+    EXPECT_GT(largest, 0.75f);
+    EXPECT_NE(indicator.LocalScale().x, 0.7f) << "a frame early";
     engine.RunFrame();
     EXPECT_FLOAT_EQ(indicator.LocalScale().x, 0.7f);
     frame->ShowTopImage(false);
     EXPECT_EQ(frame->image->Sprite().path, "art/cross.svg");
-    engine.RunFrames(12);
+    engine.RunFrames(18);
     EXPECT_FLOAT_EQ(indicator.LocalScale().x, 0.7f);
+}
+
+// A matched frame's picture is drawn over its pieces: a tap there must not take away a piece the
+// player cannot see, and its points must not invite drops that would land out of sight.
+TEST_F(PlacedPieceTest, PiecesOfACoveredFrameTakeNoTapsButOthersDo) {
+    Drop(*boyPiece, PointAt(1));
+    engine.RunFrames(30);
+    Drop(*hatPiece, PointAt(3));
+    engine.RunFrames(30);
+    ASSERT_TRUE(frame->point1go);
+    ASSERT_TRUE(frame->point3go);
+    platform::GameObject& loose = Place(1, {4.0f, -2.0f});  // not in the frame
+    frame->CoverPieces();
+    EXPECT_TRUE(frame->covered);
+    for (platform::Ref<platform::GameObject> piece : {frame->point1go, frame->point3go}) {
+        GlobalData::checkStory = false;
+        Tap(*piece);
+        engine.RunFrames(40);
+        EXPECT_TRUE(piece) << "a hidden piece was tapped away";
+        EXPECT_FALSE(GlobalData::checkStory);
+    }
+    EXPECT_TRUE(frame->point1go);
+    EXPECT_TRUE(frame->point3go);
+    const platform::Ref<platform::GameObject> other = loose.Self();
+    Tap(loose);
+    EXPECT_TRUE(GlobalData::checkStory);
+    engine.RunFrames(12);
+    EXPECT_FALSE(other);
+}
+
+TEST_F(PlacedPieceTest, ACoveredFrameShowsNoArrowsAndTakesNoDrops) {
+    Drop(*boyPiece, PointAt(1));
+    engine.RunFrames(30);
+    frame->CoverPieces();
+    PressAndDrag(*hatPiece, PointAt(2));
+    ASSERT_TRUE(GlobalData::arrowOn);
+    for (int n = 1; n <= 3; ++n) {
+        const game::PointView* point = points[n - 1]->GetComponent<game::PointView>();
+        EXPECT_FALSE(point->arrow->ActiveSelf()) << "point " << n;
+    }
+    Release(PointAt(2));
+    RunUntilClaimed(20);
+    engine.RunFrames(30);
+    EXPECT_FALSE(frame->point2go);
+    EXPECT_EQ(scene.Find("Hat(Clone)"), nullptr);
 }
 
 }  // namespace

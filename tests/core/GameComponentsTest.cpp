@@ -36,6 +36,7 @@
 #include "ui/Navigation.h"
 #include "ui/PopUp.h"
 #include "ui/UI.h"
+#include "ui/UIStoriesFinished.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ TEST(GameComponentsTest, ResettingPutsEveryStaticABuiltSceneLeftBehindBackToItsS
          [] { return !game::Navigation::Instance; }},
         {"PopUp", [&scene] { scene.CreateObject("Popup").AddComponent<game::PopUp>(); },
          [] { return !game::PopUp::Instance; }},
+        {"UIStoriesFinished", [&scene] { scene.CreateObject("StoriesCanvas").AddComponent<game::UIStoriesFinished>(); },
+         [] { return !game::UIStoriesFinished::Instance; }},
         {"SoundManager", [&scene] { scene.CreateObject("Sound").AddComponent<game::SoundManager>(); },
          [] { return !game::SoundManager::Instance; }},
         {"StoreManager", [&scene] { scene.CreateObject("Ledger").AddComponent<game::StoreManager>(); },

@@ -12,6 +12,7 @@
 #include "core/Controller.h"
 #include "core/CoreComponents.h"
 #include "core/LevelController.h"
+#include "core/LevelProgress.h"
 #include "platform/EngineFixture.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -335,6 +336,65 @@ TEST_F(LevelControllerTest, ARemovedSpawnPointReadsAsMissing) {
     level.SpawnLevel();
     EXPECT_EQ(LogTexts(log), (std::vector<std::string>{"1", "LevelController: no level spawn point is set; level 1 is not spawned"}));
     EXPECT_FALSE(level.currenLevelGO);
+}
+
+// The level won is the one played, whichever way it was reached: the stored level, a level chosen
+// again from the selection, a random one past the last level. A failure or a spawn that did not
+// happen marks nothing.
+TEST_F(LevelControllerTest, AWinMarksTheLevelPlayedAsSolved) {
+    MakeLevels(13);
+    const auto solved = [this](int n) { return game::LevelProgress::IsSolved(settings, n); };
+
+    settings.SetInt("LEVELS_KEY", 1);
+    LevelController& first = StartScene();
+    first.OnLevelFinish(true);  // nothing spawned yet
+    EXPECT_EQ(settings.GetInt("SOLVED_LEVELS"), 0);
+    first.SpawnLevel();
+    first.OnLevelFinish(false);
+    EXPECT_FALSE(solved(1));
+    first.OnLevelFinish(true);
+    EXPECT_TRUE(solved(1));
+    ClearSpawned();
+
+    // Chosen again after level 10 was reached: level 3 is marked, nothing else.
+    settings.SetInt("LEVELS_KEY", 3);
+    LevelController& replay = StartScene();
+    replay.SpawnLevel();
+    EXPECT_EQ(replay.PlayedLevel(), 3);
+    replay.OnLevelFinish(true);
+    EXPECT_EQ(settings.GetInt("SOLVED_LEVELS"), 0b101);
+    ClearSpawned();
+
+    settings.SetInt("LEVELS_KEY", 20);
+    LevelController& random = StartScene();
+    random.SeedRandom(3);
+    random.SpawnLevel();
+    const std::string name = random.currenLevelGO->Name();
+    const int drawn = random.PlayedLevel();
+    EXPECT_EQ(name, "Level" + std::to_string(drawn) + "(Clone)");
+    random.OnLevelFinish(true);
+    EXPECT_TRUE(solved(drawn));
+    EXPECT_FALSE(solved(20));
+    EXPECT_EQ(Stored(), 21);
+}
+
+TEST_F(LevelControllerTest, AFreshInstallStartsOnLevelOneWithNothingSolved) {
+    MakeLevels(13);
+    StartScene();
+    EXPECT_EQ(Stored(), 1);
+    EXPECT_EQ(settings.GetInt("SOLVED_LEVELS", -1), 0);
+}
+
+TEST_F(LevelControllerTest, AnOldInstallsLevelNumberMarksTheLevelsBelowItSolvedAtStart) {
+    MakeLevels(13);
+    settings.SetInt("LEVELS_KEY", 4);
+    StartScene();
+    EXPECT_EQ(settings.GetInt("SOLVED_LEVELS"), 0b111);
+    EXPECT_EQ(Stored(), 4);
+    // A later start leaves a win's mark alone.
+    game::LevelProgress::MarkSolved(settings, 9);
+    StartScene();
+    EXPECT_EQ(settings.GetInt("SOLVED_LEVELS"), 0b100000111);
 }
 
 }  // namespace

@@ -63,11 +63,12 @@ inline std::vector<nlohmann::json> Dumps(const std::string& output) {
     return dumps;
 }
 
-// One story frame of a dump: its occupants by point, its indicator, its matched flag and which
-// points show their arrow (none unless given).
+// One story frame of a dump: its occupants by point, its indicator, its matched flag, which
+// points show their arrow (none unless given) and whether its picture covers its pieces.
 inline nlohmann::json Frame(const std::string& p1, const std::string& p2, const std::string& indicator, bool matched = false,
-                     nlohmann::json arrows = {{"1", false}, {"2", false}, {"3", false}}) {
-    return {{"points", {{"1", p1}, {"2", p2}, {"3", ""}}}, {"indicator", indicator}, {"matched", matched}, {"arrows", arrows}};
+                     nlohmann::json arrows = {{"1", false}, {"2", false}, {"3", false}}, bool covered = false) {
+    return {{"points", {{"1", p1}, {"2", p2}, {"3", ""}}}, {"indicator", indicator}, {"matched", matched}, {"arrows", arrows},
+            {"covered", covered}};
 }
 
 inline nlohmann::json Arrows(bool p1, bool p2) { return {{"1", p1}, {"2", p2}, {"3", false}}; }

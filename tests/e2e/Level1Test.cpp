@@ -23,7 +23,8 @@ TEST(Level1Test, BoyAndGirlInBothFramesWinTheLevelAndUnlockTheNext) {
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 2u) << run.output;
     EXPECT_EQ(dumps[0]["page"], "GamePlay");
-    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Boy", "Girl", "tick", true));
+    // The matched frame's new picture covers its pieces.
+    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Boy", "Girl", "tick", true, Arrows(false, false), true));
     EXPECT_EQ(dumps[0]["level"]["frames"][1], Frame("", "", "hidden"));
     EXPECT_EQ(dumps[1]["page"], "GameOver");
 

@@ -80,7 +80,7 @@ TEST(LevelsTest, LevelTwoWithTheWifeAtTheTableEndsInCrossesOnly) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 3u) << run.output;
-    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Husband", "Wife", "cross", true));
+    EXPECT_EQ(dumps[0]["level"]["frames"][0], Frame("Husband", "Wife", "cross", true, Arrows(false, false), true));
     for (size_t i = 1; i < dumps.size(); ++i) {
         SCOPED_TRACE("dump " + std::to_string(i));
         EXPECT_EQ(dumps[i]["level"]["frames"][1]["indicator"], "cross");
@@ -89,6 +89,48 @@ TEST(LevelsTest, LevelTwoWithTheWifeAtTheTableEndsInCrossesOnly) {
         EXPECT_EQ(dumps[i]["settings"]["LEVELS_KEY"], 2);
     }
     EXPECT_EQ(Count(run.output, "story matched"), 0u) << run.output;
+    std::filesystem::remove_all(data);
+}
+
+TEST(LevelsTest, LevelTwoDeadEndSaysTryAgainAndPulsesReplayUntilTheReplay) {
+    const auto data = FreshData("sf_level2_dead_end", 2);
+    const RunResult run = PlayGame(data, kScripts / "level2_dead_end.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 4u) << run.output;
+    const nlohmann::json quiet = {{"shown", false}, {"message", ""}, {"pulsing", false}};
+    const nlohmann::json told = {{"shown", true}, {"message", "Oops! Try again"}, {"pulsing", true}};
+    EXPECT_EQ(dumps[0]["level"]["frames"][0]["indicator"], "cross");
+    EXPECT_EQ(dumps[0]["deadEnd"], quiet);
+    EXPECT_EQ(dumps[1]["deadEnd"], told);
+    EXPECT_EQ(dumps[1]["level"]["frames"][0], Frame("Husband", "Wife", "cross", true, Arrows(false, false), true));
+    // The tap on the hidden wife changed nothing.
+    EXPECT_EQ(dumps[2]["level"]["frames"][0], dumps[1]["level"]["frames"][0]);
+    EXPECT_EQ(dumps[2]["deadEnd"], told);
+    // The replay starts the level again from an empty strip, with nothing to say.
+    EXPECT_EQ(dumps[3]["sceneLoads"], dumps[2]["sceneLoads"].get<int>() + 1);
+    EXPECT_EQ(dumps[3]["page"], "GamePlay");
+    EXPECT_EQ(dumps[3]["level"]["name"], "Level2");
+    EXPECT_EQ(dumps[3]["level"]["frames"][0], Frame("", "", "hidden"));
+    EXPECT_EQ(dumps[3]["deadEnd"], quiet);
+    std::filesystem::remove_all(data);
+}
+
+// A piece the level refuses (level 4 keeps all but the banana peel off frame 2's point 2): the
+// point is free at once, the piece shakes, then a puff and the poof sound.
+TEST(LevelsTest, ARefusedPieceShakesThenGoesInAPuffWithItsSound) {
+    const auto data = FreshData("sf_level4_poof", 4);
+    const RunResult run = PlayScript(data, "frames 3\ndrag Thief 1 1\ndrag Police 1 2\nwait 1.2\n"
+                                                      "drag Police 2 2\nframes 20\ndump\nframes 22\ndump\nwait 1\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> dumps = Dumps(run.output);
+    ASSERT_EQ(dumps.size(), 3u) << run.output;
+    EXPECT_EQ(dumps[0]["level"]["poof"], (nlohmann::json{{"shaking", {"Police"}}, {"puffs", 0}}));
+    EXPECT_EQ(dumps[0]["level"]["frames"][1]["points"]["2"], "");
+    EXPECT_EQ(dumps[1]["level"]["poof"], (nlohmann::json{{"shaking", nlohmann::json::array()}, {"puffs", 1}}));
+    EXPECT_EQ(Count(dumps[1]["sounds"].dump(), "\"poof\""), 1u) << dumps[1]["sounds"];
+    EXPECT_EQ(dumps[2]["level"]["poof"], (nlohmann::json{{"shaking", nlohmann::json::array()}, {"puffs", 0}}));
+    EXPECT_EQ(dumps[2]["level"]["frames"][1], Frame("", "", "hidden"));
     std::filesystem::remove_all(data);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -212,6 +213,85 @@ TEST(MenuFlowTest, TheCKeyOpensTheCoinBoxAndTheBackKeyClosesIt) {
     EXPECT_EQ(dumps[0]["incentive"]["box"], "coin");
     EXPECT_EQ(dumps[1]["incentive"]["shown"], false);
     EXPECT_EQ(dumps[1]["popup"]["shown"], false);  // the back key closed the popup, nothing more
+    std::filesystem::remove_all(data);
+}
+
+// The local time `hoursAgo` hours before now, in the stored stamp's form (2024_3_5_7_8_9).
+std::string StampHoursAgo(int hoursAgo) {
+    const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(hoursAgo) * 3600;
+    std::tm t{};
+    localtime_r(&then, &t);
+    return std::to_string(t.tm_year + 1900) + "_" + std::to_string(t.tm_mon + 1) + "_" + std::to_string(t.tm_mday) + "_" +
+           std::to_string(t.tm_hour) + "_" + std::to_string(t.tm_min) + "_" + std::to_string(t.tm_sec);
+}
+
+TEST(MenuFlowTest, TheFreeGiftGreysOnceTakenPaysNothingThenAndIsOfferedAgainAfterSixHours) {
+    // A tap where the gift shows on the opened panel (1.3 times its size about the screen's centre):
+    // `click` takes only a button that can be pressed now, and a player taps a greyed one anyway.
+    const std::string tap = "press 345 928\nframes 1\nrelease 345 928\nframes 1\n";
+    const std::string script = "wait 1\nclick Settings\nwait 1\ndump\n" + tap + "wait 0.5\nclick IncentiveOk\nwait 0.5\ndump\n" +
+                               tap + "wait 0.5\ndump\n";
+    {
+        SCOPED_TRACE("a first run: the first-time gift");
+        const auto data = DataWith("sf_menu_gift_first", R"({"VIRTUAL_CURRENCY": 10})");
+        const auto dumps = Play(data, script);
+        ASSERT_EQ(dumps.size(), 3u);
+        EXPECT_EQ(dumps[0]["freeGift"], (nlohmann::json{{"available", true}, {"caption", "FREE GIFT"}}));
+        EXPECT_EQ(dumps[1]["settings"]["VIRTUAL_CURRENCY"], 35);
+        EXPECT_EQ(dumps[1]["freeGift"]["available"], false);
+        // The wall clock runs on between the stamp and the dump, more in a slow (sanitizer) build.
+        const std::string caption = dumps[1]["freeGift"].value("caption", "");
+        EXPECT_TRUE(std::regex_match(caption, std::regex("NEXT GIFT IN\n(6:00|5:5\\d)"))) << caption;
+        EXPECT_EQ(dumps[2]["settings"]["VIRTUAL_CURRENCY"], 35) << "a press while greyed pays nothing";
+        EXPECT_EQ(dumps[2]["incentive"]["shown"], false);
+        std::filesystem::remove_all(data);
+    }
+    {
+        SCOPED_TRACE("taken five hours ago: an hour to wait");
+        const auto data = DataWith("sf_menu_gift_wait", R"({"VIRTUAL_CURRENCY": 10, "FIRST_TIME_OFFER": 1, "DAILY_OFFER_TIME": ")" +
+                                                            StampHoursAgo(5) + "\"}");
+        const auto dumps = Play(data, "wait 1\nclick Settings\nwait 1\ndump\n" + tap + "wait 0.5\ndump\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["freeGift"]["available"], false);
+        const std::string caption = dumps[0]["freeGift"].value("caption", "");
+        EXPECT_TRUE(std::regex_match(caption, std::regex("NEXT GIFT IN\n(1:00|5\\d:\\d\\d)"))) << caption;
+        EXPECT_EQ(dumps[1]["settings"]["VIRTUAL_CURRENCY"], 10);
+        EXPECT_EQ(dumps[1]["incentive"]["shown"], false);
+        std::filesystem::remove_all(data);
+    }
+    {
+        SCOPED_TRACE("taken seven hours ago: the daily gift is due");
+        const auto data = DataWith("sf_menu_gift_daily", R"({"VIRTUAL_CURRENCY": 10, "FIRST_TIME_OFFER": 1, "DAILY_OFFER_TIME": ")" +
+                                                             StampHoursAgo(7) + "\"}");
+        const auto dumps = Play(data, script);
+        ASSERT_EQ(dumps.size(), 3u);
+        EXPECT_EQ(dumps[0]["freeGift"]["available"], true);
+        EXPECT_EQ(dumps[1]["settings"]["VIRTUAL_CURRENCY"], 35);
+        EXPECT_EQ(dumps[1]["freeGift"]["available"], false);
+        EXPECT_EQ(dumps[2]["settings"]["VIRTUAL_CURRENCY"], 35);
+        std::filesystem::remove_all(data);
+    }
+}
+
+TEST(MenuFlowTest, PlayAgainReplaysTheLevelJustWonAndADragOffNextLeavesThePage) {
+    const auto data = DataWith("sf_menu_play_again", "{}");
+    // NEXT ("Replay") is centred at x 540, 320 pixels above the bottom of the 1920-pixel screen.
+    const auto dumps = Play(data, std::string("wait 1\nclick Play\nframes 3\n") + kWinLevel1 +
+                                      "press 540 1600\nframes 1\ndump\nmove 540 1100\nframes 2\ndump\nrelease 540 1100\nframes 13\n"
+                                      "dump\nclick PlayAgain\nwait 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["page"], "GameOver");
+    EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 2);
+    EXPECT_EQ(dumps[0]["pressed"], (nlohmann::json{{"name", "Replay"}, {"held", true}, {"look", 1.0}}));
+    EXPECT_EQ(dumps[1]["pressed"]["held"], false);
+    EXPECT_LT(dumps[1]["pressed"]["look"].get<double>(), 1.0);  // springing back
+    EXPECT_TRUE(dumps[2]["pressed"].is_null());
+    EXPECT_EQ(dumps[2]["page"], "GameOver") << "a drag off NEXT clicks nothing";
+    EXPECT_EQ(dumps[2]["sceneLoads"], dumps[0]["sceneLoads"]);
+    EXPECT_EQ(dumps[3]["page"], "GamePlay");
+    EXPECT_EQ(dumps[3]["level"]["name"], "Level1");
+    EXPECT_EQ(dumps[3]["settings"]["LEVELS_KEY"], 1);
+    EXPECT_EQ(dumps[3]["settings"]["menu"], 0);
     std::filesystem::remove_all(data);
 }
 

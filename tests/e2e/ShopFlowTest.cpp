@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/GameRun.h"
+#include "toolkit/CMath.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(ShopFlowTest, PressingALockedCardBuysItWhenTheCoinsCoverIt) {
         const nlohmann::json& shop = dumps[0]["shop"];
         const int left = c.bought ? c.coins - 100 : c.coins;
         EXPECT_EQ(shop["balance"], left);
-        EXPECT_EQ(shop["counter"], std::to_string(left));  // the counter follows in the same frame
+        EXPECT_EQ(shop["counter"], game::CMath::FormatNumberWithK(left));  // the counter follows in the same frame
         EXPECT_EQ(shop["cards"]["char5"]["locked"], !c.bought);
         EXPECT_EQ(shop["cards"]["char5"]["ribbon"], c.bought);
         EXPECT_EQ(shop["cards"]["char0"]["ribbon"], !c.bought);

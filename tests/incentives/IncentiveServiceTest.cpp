@@ -83,6 +83,23 @@ TEST_F(IncentiveServiceTest, OfferIsDueOnceItsWaitHasPassedSinceTheStamp) {
     }
 }
 
+TEST_F(IncentiveServiceTest, TheTimeToTheDailyOfferCountsDownToZeroAndStaysThere) {
+    EXPECT_EQ(service.SecondsToDailyOffer(), 6 * kHour);  // the first question starts the wait
+    EXPECT_EQ(settings.GetString("DAILY_OFFER_TIME"), "2024_3_5_7_8_9");
+    struct Case {
+        std::time_t after;
+        int left;
+    };
+    for (const Case& c : {Case{1, 6 * kHour - 1}, Case{5 * kHour + 59 * kMinute + 59, 1}, Case{6 * kHour, 0},
+                          Case{30 * kHour, 0}, Case{-kHour, 7 * kHour}}) {
+        SCOPED_TRACE(c.after);
+        now = Local(2024, 3, 5, 7, 8, 9) + c.after;
+        EXPECT_EQ(service.SecondsToDailyOffer(), c.left);
+        EXPECT_EQ(service.IsToShowDailyOffer(), c.left == 0);
+    }
+    EXPECT_EQ(settings.GetString("DAILY_OFFER_TIME"), "2024_3_5_7_8_9");  // asking never moves the stamp
+}
+
 TEST_F(IncentiveServiceTest, UnreadableStampIsStampedAgainAndNotDue) {
     const char* bad[] = {
         "garbage",           "2024_3_5_7_8",       "2024_3_5_7_8_9_1", "2024_13_5_7_8_9", "2023_2_29_0_0_0",

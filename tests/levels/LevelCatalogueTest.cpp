@@ -13,8 +13,10 @@
 #include "audio/AudioGameComponents.h"
 #include "audio/SoundManager.h"
 #include "board/BoardComponents.h"
+#include "board/FrameCaption.h"
 #include "board/FrameView3Character.h"
 #include "board/PlayerController.h"
+#include "board/PoofView.h"
 #include "core/Controller.h"
 #include "core/CoreComponents.h"
 #include "core/GameController.h"
@@ -29,10 +31,15 @@
 #include "platform/data/AssetLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Text.h"
 #include "shop/ShopComponents.h"
 #include "toolkit/ToolkitComponents.h"
+#include "ui/UIDeadEnd.h"
+#include "ui/UIPulse.h"
 #include "ui/UiGameComponents.h"
 
 namespace {
@@ -73,11 +80,28 @@ protected:
         sound = &soundObject.AddComponent<game::SoundManager>();
         for (auto [source, clip] : {std::pair{&sound->matchedRight, "audio/matchedRight.wav"},
                                     std::pair{&sound->matchedWrong, "audio/matchedWrong.wav"},
-                                    std::pair{&sound->levelWin, "audio/levelWin.wav"}}) {
+                                    std::pair{&sound->levelWin, "audio/levelWin.wav"},
+                                    std::pair{&sound->poof, "audio/poof.wav"}}) {
             auto& audio = scene.CreateObject(clip, &soundObject).AddComponent<platform::AudioSource>();
             audio.clip = {clip};
             *source = audio.Self<platform::AudioSource>();
         }
+
+        GameObject& poofObject = scene.CreateObject("Poof");
+        poof = &poofObject.AddComponent<game::PoofView>();
+        GameObject& puff = scene.CreateObject("Puff", &poofObject);
+        puff.AddComponent<platform::SpriteRenderer>();
+        puff.SetActive(false);
+        poof->puff = puff.Self();
+
+        // The gameplay page's dead-end message and its replay button.
+        GameObject& deadEndObject = scene.CreateObject("DeadEnd");
+        deadEnd = &deadEndObject.AddComponent<game::UIDeadEnd>();
+        GameObject& box = scene.CreateObject("Message", &deadEndObject);
+        deadEnd->text = box.AddComponent<platform::Text>().Self<platform::Text>();
+        box.SetActive(false);
+        deadEnd->message = box.Self();
+        deadEnd->replayPulse = scene.CreateObject("Replay").AddComponent<game::UIPulse>().Self<game::UIPulse>();
         engine.RunFrame();
     }
 
@@ -136,6 +160,28 @@ protected:
         return dumped.contains(name) ? dumped[name].get<std::string>() : "(no field " + name + ")";
     }
     int StoredLevel() { return engine.GetSettings().GetInt("LEVELS_KEY"); }
+    // The caption story frame `which` shows, and the one its data writes for `picture` ("" for none).
+    std::string Caption(int which) {
+        const GameObject* caption = Frame(which).Object().Find("Caption");
+        const auto* text = caption != nullptr ? caption->GetComponent<platform::WorldText>() : nullptr;
+        return text != nullptr ? text->text : "(no caption)";
+    }
+    std::string CaptionFor(int which, const std::string& picture) {
+        const GameObject* caption = Frame(which).Object().Find("Caption");
+        const auto* captions = caption != nullptr ? caption->GetComponent<game::FrameCaption>() : nullptr;
+        if (captions == nullptr) return "";
+        for (const game::PictureCaption& c : captions->captions)
+            if (c.picture.path == picture) return c.text;
+        return "";
+    }
+    // Both frames' captions are the ones written for the pictures they show.
+    void ExpectCaptionsOfThePictures(const std::string& when) {
+        for (int which : {1, 2}) {
+            SCOPED_TRACE(when + ", frame " + std::to_string(which));
+            EXPECT_NE(CaptionFor(which, Picture(which)), "") << "no caption for " << Picture(which);
+            EXPECT_EQ(Caption(which), CaptionFor(which, Picture(which)));
+        }
+    }
     bool Playing(const game::SoundManager::Source& source) const { return source && source->IsPlaying(); }
     std::vector<std::string> StoryLines() const {
         std::vector<std::string> lines;
@@ -151,6 +197,8 @@ protected:
     game::LevelController* levelController = nullptr;
     game::PlayerController* requests = nullptr;
     game::SoundManager* sound = nullptr;
+    game::PoofView* poof = nullptr;
+    game::UIDeadEnd* deadEnd = nullptr;
     game::StoryScript* script = nullptr;
 };
 
@@ -219,9 +267,13 @@ TEST_P(LevelWinTest, WinsWithItsPicturesAtTheirTimes) {
     EXPECT_EQ(Indicator(2), "hidden");
     RunSeconds(w.change1Wait - 1.0 / 60.0);
     EXPECT_NE(Picture(1), Field(w.frame1Picture)) << "a frame early";
+    EXPECT_FALSE(Frame(1).covered) << "a frame early";
     engine.RunFrame();
     EXPECT_EQ(Picture(1), Field(w.frame1Picture));
     EXPECT_EQ(Order(1), 3);
+    // The new picture hides frame 1's pieces from taps.
+    EXPECT_TRUE(Frame(1).covered);
+    EXPECT_FALSE(Frame(2).covered);
     EXPECT_EQ(Picture(2), *w.frame2Picture ? Field(w.frame2Picture) : opening2);
     EXPECT_EQ(Order(2), 0);
 
@@ -245,6 +297,8 @@ TEST_P(LevelWinTest, WinsWithItsPicturesAtTheirTimes) {
     runTo(w.endingWait);
     EXPECT_EQ(Picture(2), Field(w.ending));
     EXPECT_EQ(Order(2), 3);
+    EXPECT_TRUE(Frame(2).covered);
+    EXPECT_FALSE(deadEnd->Shown());
     if (w.gameOverWait > 0.0) {
         runTo(w.gameOverWait - 1.0 / 60.0);
         EXPECT_EQ(StoredLevel(), w.level) << "a frame early";
@@ -256,6 +310,30 @@ TEST_P(LevelWinTest, WinsWithItsPicturesAtTheirTimes) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LevelWinTest, ::testing::ValuesIn(Wins()),
                          [](const ::testing::TestParamInfo<Win>& info) { return "Level" + std::to_string(info.param.level); });
+
+// The caption follows the picture through a win: once frame 2 takes frame 1's picture, its own
+// caption (which names frame 2's place) must not stay under it.
+TEST_P(LevelWinTest, CaptionsBelongToThePicturesShown) {
+    const Win& w = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Spawn(w.level));
+    ExpectCaptionsOfThePictures("opening");
+    const std::string opening2 = Caption(2);
+
+    Occupy(w.frame1);
+    Test();
+    RunSeconds(w.change1Wait);
+    engine.RunFrame();  // the caption follows in the frame after the swap
+    ExpectCaptionsOfThePictures("after the frame-1 match");
+    if (Picture(2) == Picture(1)) {
+        EXPECT_NE(Caption(2), opening2) << "frame 2 shows frame 1's picture under its own place's caption";
+    }
+
+    Occupy(w.frame2);
+    Test();
+    RunSeconds(w.endingWait);
+    engine.RunFrame();
+    ExpectCaptionsOfThePictures("at the end");
+}
 
 // A piece dropped on a guarded point: whether the level takes it away in the next frame.
 struct Guard {
@@ -270,14 +348,25 @@ void PrintTo(const Guard& g, std::ostream* os) {
 
 class LevelGuardTest : public LevelCatalogueTest, public ::testing::WithParamInterface<Guard> {};
 
-TEST_P(LevelGuardTest, WrongPieceOnAGuardedPointVanishesBeforeAnyTestAndShowsNoCross) {
+TEST_P(LevelGuardTest, WrongPieceOnAGuardedPointPoofsAwayBeforeAnyTestAndShowsNoCross) {
     const Guard& g = GetParam();
     ASSERT_NO_FATAL_FAILURE(Spawn(g.level));
-    const platform::Ref<GameObject> piece = Occupy(g.piece).Self();
+    GameObject& occupant = Occupy(g.piece);
+    occupant.AddComponent<platform::BoxCollider2D>();
+    const platform::Ref<GameObject> piece = occupant.Self();
     engine.RunFrame();  // the poll
+    // The point is free at once; the piece shakes where it stood, out of play, then goes.
     EXPECT_EQ(!*Frame(g.piece.frame).Record(g.piece.point), g.vanishes);
-    engine.RunFrame();  // removals happen at the end of a frame
+    const std::vector<std::string> shaking = poof->Shaking();
+    EXPECT_EQ(std::count(shaking.begin(), shaking.end(), piece->Name()) == 1, g.vanishes);
+    EXPECT_EQ(piece->GetComponent<platform::BoxCollider2D>()->Enabled(), !g.vanishes);
+    RunSeconds(game::PoofView::kShakeSeconds - 1.0 / 60.0);
+    EXPECT_TRUE(piece) << "a frame early";
+    EXPECT_FALSE(Playing(sound->poof));
+    engine.RunFrame();
     EXPECT_EQ(!piece, g.vanishes);
+    EXPECT_EQ(Playing(sound->poof), g.vanishes);
+    EXPECT_EQ(poof->PuffCount(), g.vanishes ? 1u : 0u);
     Test();
     if (g.vanishes) {
         EXPECT_EQ(Indicator(g.piece.frame), "hidden");
@@ -301,6 +390,18 @@ INSTANTIATE_TEST_SUITE_P(
         return "Level" + std::to_string(g.level) + "Frame" + std::to_string(g.piece.frame) + "Point" +
                std::to_string(g.piece.point) + "Layer" + std::to_string(g.piece.layer);
     });
+
+TEST_F(LevelCatalogueTest, ARefusedPieceStillPoofsButSilentlyWithTheSoundSwitchedOff) {
+    ASSERT_NO_FATAL_FAILURE(Spawn(4));
+    game::SoundManager::isSound = false;
+    const platform::Ref<GameObject> piece = Occupy({2, 2, 11}).Self();
+    engine.RunFrame();
+    EXPECT_EQ(poof->Shaking().size(), 1u);
+    RunSeconds(game::PoofView::kShakeSeconds);
+    EXPECT_FALSE(piece);
+    EXPECT_EQ(poof->PuffCount(), 1u);
+    EXPECT_FALSE(Playing(sound->poof));
+}
 
 // A wrong answer: the cross, the sound and the level's lines for it.
 struct Wrong {
@@ -385,10 +486,18 @@ TEST_F(LevelCatalogueTest, LevelTwoWithTheWifeAtTheTableCannotBeWon) {
     EXPECT_TRUE(script->matched1);
     EXPECT_TRUE(level.legal);
     EXPECT_TRUE(Playing(sound->matchedWrong));
-    RunSeconds(0.5);
+    RunSeconds(0.5 - 1.0 / 60.0);
+    EXPECT_FALSE(deadEnd->Shown()) << "a frame early";
+    engine.RunFrame();
     EXPECT_EQ(Picture(1), Field("with_wife"));
     EXPECT_EQ(Picture(2), Field("with_wife"));
     EXPECT_EQ(Order(1), 3);
+    // With the dinner on the strip the player is told, and pointed at the replay button.
+    EXPECT_TRUE(deadEnd->Shown());
+    EXPECT_EQ(deadEnd->text->text, "Oops! Try again");
+    EXPECT_TRUE(deadEnd->replayPulse->Playing());
+    engine.RunFrame();
+    ExpectCaptionsOfThePictures("the wife at the table");
 
     // The wife at the door: a silent cross, every time.
     sound->matchedWrong->Stop();
@@ -414,6 +523,7 @@ TEST_F(LevelCatalogueTest, LevelTwoWinTicksFrameOneAgain) {
     Test();
     EXPECT_EQ(Indicator(1), "tick");
     EXPECT_EQ(Indicator(2), "tick");
+    EXPECT_FALSE(deadEnd->Shown());
 }
 
 TEST_F(LevelCatalogueTest, LevelThreeJudgesTheArrestOnlyOnceTheLightIsOn) {
@@ -450,6 +560,8 @@ TEST_F(LevelCatalogueTest, LevelThreeLightWithoutThePoliceThenAWrongCharacter) {
     EXPECT_TRUE(Playing(sound->matchedRight));
     EXPECT_EQ(Indicator(2), "hidden");
     EXPECT_EQ(Picture(2), Field("lightUp"));
+    engine.RunFrame();
+    ExpectCaptionsOfThePictures("the light on");
     Occupy({{2, 2, 13}});
     Test();
     EXPECT_EQ(Indicator(2), "cross");

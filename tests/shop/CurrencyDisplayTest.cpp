@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,21 @@ TEST_F(CurrencyDisplayTest, BalanceIsTheStoredIntAndZeroWhenMissing) {
     EXPECT_EQ(StoreManager::GetBalance("char0"), 0);
 }
 
-TEST_F(CurrencyDisplayTest, CountersShowTheBalanceInPlainDigits) {
+// Both counters shorten large balances the same way, so that they fit their tight labels.
+TEST_F(CurrencyDisplayTest, CountersShowTheBalanceShortenedWithK) {
     platform::Text& play = MakeCounter<UIGamePlayCurrency>("PlayCoins");
     platform::Text& shop = MakeCounter<UIPurchasePageCurrency>("ShopCoins");
-    for (int balance : {1250, 0, -5, 1000000}) {
+    const std::pair<int, const char*> cases[] = {{0, "0"},           {-5, "-5"},          {999, "999"},
+                                                 {1250, "1,250"},    {9999, "9,999"},     {12345, "12.3K"},
+                                                 {1000000, "1,000K"}, {2147483647, "2,147KK"}};
+    for (const auto& [balance, shown] : cases) {
         UIGamePlayCurrency::UpdateCurrency(balance);
-        UIPurchasePageCurrency::UpdateCurrency(balance + 1);
-        EXPECT_EQ(play.text, std::to_string(balance));
-        EXPECT_EQ(shop.text, std::to_string(balance + 1));
+        EXPECT_EQ(play.text, shown);
+        EXPECT_EQ(shop.text, "?");
+    }
+    for (const auto& [balance, shown] : cases) {
+        UIPurchasePageCurrency::UpdateCurrency(balance);
+        EXPECT_EQ(shop.text, shown);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "ShopFixture.h"
+#include "toolkit/CMath.h"
 #include "incentives/IncentivePopUp.h"
 #include "platform/Engine.h"
 #include "platform/EngineFixture.h"
@@ -158,7 +159,7 @@ TEST_F(UIPurchaseTest, OpeningShowsTheBalanceAndStartsEachListAtItsStoredSelecti
         if (c.storedStick != nullptr) Settings().SetString(kStickKey, c.storedStick);
         GameObject& shop = OpenPage();
 
-        EXPECT_EQ(Counter().GetComponent<platform::Text>()->text, std::to_string(c.balance));
+        EXPECT_EQ(Counter().GetComponent<platform::Text>()->text, game::CMath::FormatNumberWithK(c.balance));
         EXPECT_TRUE(shop.Find("Players")->ActiveSelf());
         EXPECT_TRUE(shop.Find("Sticks")->ActiveSelf());
         EXPECT_EQ(Selected("Players"), c.player);

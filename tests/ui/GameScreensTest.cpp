@@ -94,7 +94,7 @@ TEST_F(GameScreensTest, MenuPageLowersTheFlagsAndShowsTheBalance) {
     engine->RunFrame();
     EXPECT_FALSE(GlobalData::isInGamePlay);
     EXPECT_FALSE(GlobalData::isGameOver);
-    EXPECT_EQ(PageText("Coins").text, "1250");
+    EXPECT_EQ(PageText("Coins").text, "1,250");
     EXPECT_FALSE(game::SoundManager::isSound);
     EXPECT_EQ(game::UIMenu::Instance.Get(), Page().GetComponent<game::UIMenu>());
 }

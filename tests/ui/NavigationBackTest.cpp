@@ -9,9 +9,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
 #include "ui/Navigation.h"
 #include "ui/PopUpFixture.h"
 #include "ui/UI.h"
+#include "ui/UIMenu.h"
+#include "ui/UIStoriesFinished.h"
 
 namespace {
 
@@ -136,6 +139,50 @@ TEST_F(NavigationBackTest, OnTheGiftBoxPageTheBackKeyIsItsBackButtonExceptWhileT
     BackKey();
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(CanvasOn());
+}
+
+// Panels over a page close first, one a press, the topmost first: the stories-finished page, the
+// level selection, the settings panel; only then does the page's own rule (the exit question) come.
+// An open popup still goes before all of them.
+TEST_F(NavigationBackTest, OpenPanelsCloseOneAPressBeforeTheExitQuestion) {
+    ShowPage("Menu");
+    platform::Scene& scene = engine.GetScene();
+    platform::GameObject& selection = scene.CreateObject("LevelSelection");
+    ui->levelSelectionPrefab = selection.Self();
+    platform::GameObject& menuObject = scene.CreateObject("MenuPage");
+    platform::GameObject& panel = scene.CreateObject("SettingsPanel", &menuObject);
+    platform::GameObject& dim = scene.CreateObject("SettingsBackdrop", &menuObject);
+    dim.SetActive(false);
+    auto& menu = menuObject.AddComponent<game::UIMenu>();
+    menu.settingspanel = panel.Self();
+    menu.settingsBackdrop = dim.Self();
+    platform::GameObject& storiesHost = scene.CreateObject("StoriesCanvas");
+    platform::GameObject& stories = scene.CreateObject("StoriesFinished", &storiesHost);
+    auto& finished = storiesHost.AddComponent<game::UIStoriesFinished>();
+    finished.page = stories.Self();
+    engine.RunFrame();
+
+    menu.OpenSettingsButton();
+    EXPECT_TRUE(dim.ActiveSelf());
+    OpenExitQuestion(true);
+    BackKey();  // the popup first
+    engine.RunFrames(30);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(stories.ActiveSelf());
+
+    BackKey();
+    EXPECT_FALSE(stories.ActiveSelf());
+    EXPECT_TRUE(selection.ActiveSelf());
+    BackKey();
+    EXPECT_FALSE(selection.ActiveSelf());
+    EXPECT_TRUE(menu.IsSettingsOpen());
+    BackKey();
+    EXPECT_FALSE(menu.IsSettingsOpen());
+    EXPECT_FALSE(dim.ActiveSelf());
+    EXPECT_FALSE(CanvasOn());
+    BackKey();
+    EXPECT_TRUE(CanvasOn());
+    EXPECT_EQ(popup->details->text, "ARE YOU SURE YOU WANT TO EXIT??");
 }
 
 }  // namespace

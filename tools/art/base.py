@@ -119,6 +119,17 @@ def face(kind, ex1, ex2, ey, mx, my, k=1.0, w=CW, glasses=False):
         o.append('<path d="M%g,%g Q%g,%g %g,%g Q%g,%g %g,%g" fill="none" %s/>' % (
             mx - 60 * k, my + 10 * k, mx - 30 * k, my - 25 * k, mx, my + 10 * k,
             mx + 30 * k, my + 45 * k, mx + 60 * k, my + 5 * k, st(lw)))
+    elif kind == "sly":
+        # a villain's look: eyes narrowed under heavy lids, one brow cocked, a lopsided smirk
+        for x in (ex1, ex2):
+            o.append('<path d="M%g,%g A%g,%g 0 0 0 %g,%g Z" fill="%s"/>' % (
+                x - rx, ey, rx, ry * 0.75, x + rx, ey, INK))
+            o.append('<circle cx="%g" cy="%g" r="%g" fill="#ffffff"/>' % (x + 14 * k, ey + 14 * k, 9 * k))
+            o.append('<path d="M%g,%g L%g,%g" fill="none" %s/>' % (x - rx - 10 * k, ey + 4 * k, x + rx + 10 * k, ey - 6 * k, st(lw)))
+        o.append('<path d="%s" fill="none" %s/>' % (sly_brows(ex1, ex2, ey, k), st(lw)))
+        o.append('<path d="M%g,%g Q%g,%g %g,%g" fill="none" %s/>' % (
+            mx - 60 * k, my + 18 * k, mx + 10 * k, my + 40 * k, mx + 62 * k, my - 20 * k, st(lw)))
+        o.append('<path d="M%g,%g L%g,%g" fill="none" %s/>' % (mx + 50 * k, my - 34 * k, mx + 72 * k, my - 6 * k, st(lw * 0.7)))
     if kind in ("idle", "happy", "confused"):
         a = "0.55" if kind == "happy" else "0.35"
         o.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ff6f7d" opacity="%s"/>' % (ex1 - 45 * k, my - 40 * k, 45 * k, 26 * k, a))
@@ -132,6 +143,13 @@ def face(kind, ex1, ex2, ey, mx, my, k=1.0, w=CW, glasses=False):
         o.append('<path d="M%g,%g Q%g,%g %g,%g" fill="none" %s/>' % (ex1 + 68 * k, ey, (ex1 + ex2) / 2, ey - 20 * k, ex2 - 68 * k, ey, st(w * 0.6)))
         o.append('<path d="M%g,%g L%g,%g" fill="none" %s/>' % (ex1 - 68 * k, ey, ex1 - 190 * k, ey - 10 * k, st(w * 0.6)))
     return "\n".join(o)
+
+
+def sly_brows(ex1, ex2, ey, k=1.0):
+    """The "sly" face's brows as one path: the back one cocked up, the front one drawn down."""
+    return "M%g,%g Q%g,%g %g,%g M%g,%g L%g,%g" % (
+        ex1 - 50 * k, ey - 70 * k, ex1, ey - 120 * k, ex1 + 45 * k, ey - 88 * k,
+        ex2 - 45 * k, ey - 62 * k, ex2 + 50 * k, ey - 82 * k)
 
 
 def angry_mark(x, y, s=1.0):
@@ -155,7 +173,7 @@ def sweat(x, y, s=1.0):
 #   long_hair   hair hanging behind the body (True) ;  skirt: bare legs under a dress (True)
 #   torso       "plain" | "stripes" | "buttons" | "dress" | callable(c) -> svg (the torso itself)
 #   glasses, whiskers (white moustache and brows), cane (True)
-#   ring        the tray badge's colour
+#   ring        the tray badge's colour ;  badge_face: the face on the badge ("happy" unless given)
 #   back_extra(c, pose) / body_extra(c, pose, arm) / head_extra(c, kind) -> svg, drawn behind the
 #   body, over the body and over the face; use them for hats, beards, badges, held things.
 PEOPLE = {
@@ -373,8 +391,13 @@ def person_badge_inner(name):
         y0, y0, y0, c["shirt"], st(32)))
     if c.get("long_hair"):
         o.append('<path d="M235,420 C170,560 190,700 250,760 C300,800 360,770 370,720 L420,560 Z" fill="%s" %s/>' % (c["hair"], st(32)))
-    o.append('<g transform="translate(500,470) scale(0.8) translate(-520,-540)">%s</g>' % head(name, "happy"))
+    o.append('<g transform="translate(500,470) scale(0.8) translate(-520,-540)">%s</g>' % head(name, badge_face(c)))
     return "\n".join(o)
+
+
+def badge_face(c):
+    """The face a person shows on the tray badge: a smile, unless the look says otherwise (villains)."""
+    return c.get("badge_face", "happy")
 
 
 def tray_icon(name):
@@ -546,6 +569,24 @@ def board():
          '<rect x="30" y="70" width="1020" height="262" rx="34" fill="#e49a4a" opacity="0.45"/>',
          '<rect x="30" y="70" width="1020" height="262" rx="34" fill="none" stroke="#fff3dd" stroke-width="5" stroke-dasharray="18 14" opacity="0.8"/>']
     write("board/tray.svg", svg(1080, 360, "\n".join(t)))
+    poof_and_notice()
+
+
+def poof_and_notice():
+    """The puff a refused piece leaves, and the box of the gameplay page's "try again" message."""
+    # Puffs of smoke round the centre, a lighter core, and a few flecks flying off.
+    ring = [(100, 62, 40), (146, 84, 38), (150, 136, 36), (104, 156, 40), (56, 134, 36), (54, 82, 36)]
+    p = ['<circle cx="%d" cy="%d" r="%d" fill="#eef0f6" %s/>' % (x, y, r, st(7)) for x, y, r in ring]
+    p.append('<circle cx="100" cy="108" r="52" fill="#ffffff"/>')
+    p += ['<circle cx="%d" cy="%d" r="%d" fill="#ffffff" opacity="0.9"/>' % (x, y, r - 10) for x, y, r in ring]
+    p.append('<path d="M78,92 Q100,74 124,90" fill="none" %s opacity="0.35"/>' % st(8, "#b8bfd6"))
+    p += ['<circle cx="%d" cy="%d" r="%d" fill="#ffffff" %s/>' % (x, y, r, st(5))
+          for x, y, r in [(18, 40, 9), (184, 36, 8), (190, 178, 10), (14, 176, 8)]]
+    write("board/poof.svg", svg(200, 200, "\n".join(p)))
+    write("board/notice.svg", svg(640, 110, "\n".join([
+        '<rect x="6" y="12" width="628" height="92" rx="46" fill="#000000" opacity="0.18"/>',
+        '<rect x="6" y="6" width="628" height="92" rx="46" fill="#ffffff" %s/>' % st(6),
+        '<rect x="18" y="16" width="604" height="20" rx="10" fill="#ffe3e3" opacity="0.8"/>'])))
 
 
 # ---------------------------------------------------------------- ui
@@ -631,10 +672,23 @@ def icons():
     icon("levels", grid)
     write("ui/button_round_green.svg", button_svg(160, 166, "#4cc85a", "#2e9a3e", "#ffffff", True))
     write("ui/button_round_orange.svg", button_svg(160, 166, "#ff9a2e", "#d66f10", "#ffffff", True))
-    write("ui/level_card.svg", svg(300, 340, "\n".join([
-        '<rect x="6" y="18" width="288" height="316" rx="36" fill="#000000" opacity="0.18"/>',
-        '<rect x="6" y="6" width="288" height="316" rx="36" fill="#fff8ea" %s/>' % st(6),
+    # A button that cannot be pressed now (the free gift before its time).
+    write("ui/button_round_grey.svg", button_svg(160, 166, "#b8b3ad", "#8c8781", "#ffffff", True))
+    level_cards()
+
+
+def level_cards():
+    """The level selection's card (the picture well on top, a strip under it for the number) and the
+    "play" badge of the next level's card (a won level's card wears the board's tick)."""
+    write("ui/level_card.svg", svg(300, 380, "\n".join([
+        '<rect x="6" y="18" width="288" height="356" rx="36" fill="#000000" opacity="0.18"/>',
+        '<rect x="6" y="6" width="288" height="356" rx="36" fill="#fff8ea" %s/>' % st(6),
         '<rect x="24" y="24" width="252" height="252" rx="22" fill="#ffe3c4" stroke="#f4d9a8" stroke-width="4"/>'])))
+    write("ui/card_play.svg", svg(160, 160, "\n".join([
+        '<circle cx="80" cy="86" r="68" fill="#000000" opacity="0.22"/>',
+        '<circle cx="80" cy="80" r="68" fill="#ff9a2e" %s/>' % st(7),
+        '<path d="M36,58 Q80,28 124,58" fill="none" %s opacity="0.4"/>' % st(9, "#ffffff"),
+        '<path d="M64,50 L112,80 L64,110 Z" fill="#ffffff" %s/>' % st(7)])))
 
 
 def characters():

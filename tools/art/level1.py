@@ -154,8 +154,10 @@ LEVEL = {
     "props": {},
     "tray": ["Boy", "Girl", "Dog", "Grandpa"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
-        {"picture": "frame2.svg", "points": {"1": (330, 690), "2": (670, 690)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 380, 500, 743), "2": (500, 380, 983, 743)}},
+        {"picture": "frame2.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 380, 500, 743), "2": (500, 380, 983, 743)}},
     ],
     "pictures": {"parkGateMatched": "parkGateMatched.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

@@ -349,9 +349,11 @@ LEVEL = {
     "tray": ["Man", "Car", "Umbrella", "Bicycle", "Paper"],
     "frames": [
         # the man on the pavement, the car on the road in front of the kerb
-        {"picture": "frame1.svg", "points": {"1": (330, PAVE_Y), "2": (690, ROAD_Y)}},
+        {"picture": "frame1.svg", "points": {"1": (330, PAVE_Y), "2": (690, ROAD_Y)},
+         "areas": {"1": (17, 380, 510, 743), "2": (510, 560, 983, 743)}},
         # the umbrella on the free pavement between the puddle's splash and the man
-        {"picture": "frame2.svg", "points": {"1": (SHIELD_X, PAVE_Y)}},
+        {"picture": "frame2.svg", "points": {"1": (SHIELD_X, PAVE_Y)},
+         "areas": {"1": (17, 380, 983, 743)}},
     ],
     "pictures": {"splashingWater": "splashingWater.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

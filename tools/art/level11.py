@@ -477,7 +477,8 @@ LEVEL = {
     "props": {"Newspaper": {"layer": 15, "box": (1000, PAPER_H)}},
     "tray": ["Boy", "Girl", "Newspaper", "Dad", "Puppy"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 380, 500, 743), "2": (500, 380, 983, 743)}},
         # on the bench seat, in front of the kissing couple's faces: the paper placed here hides them
         {"picture": "frame2.svg", "points": {"1": PAPER_POINT}},
     ],

@@ -266,8 +266,6 @@ def school_yard():
     hop = [(460, 600), (500, 600), (480, 625), (460, 650), (500, 650), (480, 675)]
     for x, y in hop:
         o.append('<rect x="%d" y="%d" width="40" height="25" fill="none" %s/>' % (x, y, st(4, "#ffffff")))
-    o.append('<path d="M60,720 Q150,700 240,725" fill="none" %s/>' % st(6, "#ffe14d"))
-    o.append('<circle cx="880" cy="700" r="22" fill="none" %s/>' % st(5, "#ff8fb1"))
     o.append(bush(230, GROUND + 12, 0.7) + bush(940, GROUND + 10, 0.6, "#4fae3d"))
     return "\n".join(o)
 
@@ -464,9 +462,11 @@ LEVEL = {
     "tray": ["Kid", "Bully", "WaterBucket", "Teacher", "Ball"],
     "frames": [
         # the kid and the bully face each other on the playground
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 380, 500, 743), "2": (500, 380, 983, 743)}},
         # the bucket balanced on top of the half-open classroom door
-        {"picture": "frame2.svg", "points": {"1": BUCKET_AT}},
+        {"picture": "frame2.svg", "points": {"1": BUCKET_AT},
+         "areas": {"1": (120, 17, 545, 520)}},
     ],
     "pictures": {"throttling": "throttling.svg", "throttling2": "throttling2.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

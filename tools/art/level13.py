@@ -474,8 +474,10 @@ LEVEL = {
     },
     "tray": ["Boy", "BrokenTV", "Wrench", "Cat", "Pizza"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
-        {"picture": "frame2.svg", "points": {"1": (330, 690)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 380, 500, 743), "2": (500, 380, 983, 743)}},
+        {"picture": "frame2.svg", "points": {"1": (330, 690)},
+         "areas": {"1": (95, 150, 940, 743)}},
     ],
     "pictures": {"sad": "sad.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

@@ -172,20 +172,21 @@ PEOPLE["Wife"] = dict(skin="#f5c6a0", shirt="#e8a83a", shirt2="#d69328", pants="
                       ring="#ffe2a8")
 PEOPLE["Waiter"] = dict(skin="#e4ab7c", shirt="#30304a", shirt2="#ffffff", pants="#2f2f40", shoe="#1f1f2a",
                         hair="#1e1e28", hair_style=_waiter_hair, torso=_waistcoat, head_extra=_waiter_extra,
-                        body_extra=_towel, ring="#cdeeff")
+                        body_extra=_towel, ring="#d5f2dc")
 
 
-def _portrait(name, collar):
-    """Head and shoulders for a tray badge, with the clothes' collar drawn in."""
+def _portrait(name, collar, shoulders=None):
+    """Head and shoulders for a tray badge, with the clothes' collar drawn in; `shoulders` is the
+    shoulders' colour when it is not the shirt's."""
     c = PEOPLE[name]
     y0 = 490 + math.sqrt(410 ** 2 - 300 ** 2)
     o = []
     if c.get("long_hair"):
         o.append('<path d="M225,400 C140,560 170,740 250,790 C310,830 380,790 380,730 L420,560 Z" fill="%s" %s/>' % (c["hair"], st(32)))
     o.append('<path d="M200,%g L200,800 Q200,690 330,690 L670,690 Q800,690 800,800 L800,%g A410,410 0 0 1 200,%g Z" fill="%s" %s/>' % (
-        y0, y0, y0, c["shirt"], st(32)))
+        y0, y0, y0, shoulders or c["shirt"], st(32)))
     o.append(collar)
-    o.append('<g transform="translate(500,470) scale(0.8) translate(-520,-540)">%s</g>' % head(name, "happy"))
+    o.append('<g transform="translate(500,470) scale(0.8) translate(-520,-540)">%s</g>' % head(name, badge_face(c)))
     return "\n".join(o)
 
 
@@ -202,10 +203,17 @@ BADGES["Wife"] = lambda: _portrait("Wife", "\n".join([
     '<path d="M430,700 Q460,770 510,730 Q560,770 590,700" fill="#ffffff" %s/>' % st(20),
     '<circle cx="600" cy="800" r="14" fill="#ffffff" %s/>' % st(8),
     '<circle cx="600" cy="850" r="14" fill="#ffffff" %s/>' % st(8)]))
+# The waiter's white shirt and black waistcoat, unlike the husband's dark suit, tell the two apart
+# in the tray.
 BADGES["Waiter"] = lambda: _portrait("Waiter", "\n".join([
-    '<path d="M420,692 L600,692 L510,860 Z" fill="#ffffff" %s/>' % st(24),
+    '<path d="M330,700 L455,700 L510,845 L565,700 L670,700 L648,872 A410,410 0 0 1 352,872 Z" fill="%s" %s/>' % (
+        PEOPLE["Waiter"]["shirt"], st(24)),
+    '<circle cx="600" cy="800" r="12" fill="#d9d9e6" %s/>' % st(7),
     '<path d="M510,735 L440,700 L440,775 Z M510,735 L580,700 L580,775 Z" fill="#e5283a" %s/>' % st(20),
-    '<circle cx="510" cy="737" r="20" fill="#c01f30" %s/>' % st(18)]))
+    '<circle cx="510" cy="737" r="20" fill="#c01f30" %s/>' % st(18),
+    # the towel over his shoulder
+    '<path d="M222,700 Q262,676 302,700 L296,838 Q262,850 232,836 Z" fill="#f4f8ff" %s/>' % st(20),
+    '<path d="M236,810 L294,806" fill="none" %s/>' % st(12, "#5fa8e8")]), shoulders="#ffffff")
 
 
 # ---------------------------------------------------------------- faces the shared kit has not got

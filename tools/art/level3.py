@@ -78,6 +78,8 @@ def thief_brows(c, kind):
         lw *= 1.15
     elif kind == "confused":
         d = "M%g,%g L%g,%g" % (ex1 - 42, ey - 58, ex1 + 42, ey - 58)
+    elif kind == "sly":
+        d = sly_brows(ex1, ex2, ey)
     else:
         return ""
     return ('<path d="%s" fill="none" %s/>' % (d, st(lw + 16, "#9aa0bb")) +
@@ -85,7 +87,8 @@ def thief_brows(c, kind):
 
 
 THIEF_LOOK = dict(skin="#f7c79a", shirt="#34384a", shirt2="#34384a", pants="#4f566f", shoe="#6b4a3a", hair="#474b5e",
-                  hair_style=thief_head, torso=thief_torso, back_extra=thief_back, head_extra=thief_brows, ring="#d6d9e8")
+                  hair_style=thief_head, torso=thief_torso, back_extra=thief_back, head_extra=thief_brows, ring="#d6d9e8",
+                  badge_face="sly")
 PEOPLE["Thief"] = THIEF_LOOK
 
 
@@ -703,7 +706,8 @@ LEVEL = {
         # in front of the door, on the doormat
         {"picture": "frame1.svg", "points": {"1": (300, 690)}},
         # the police on the floor in front of the hall doorway; the switch on the wall beside it
-        {"picture": "frame2.svg", "points": dict(POINTS2)},
+        {"picture": "frame2.svg", "points": dict(POINTS2),
+         "areas": {"2": (60, 470, 983, 743)}},
     ],
     "pictures": {"theifWithLock": "theifWithLock.svg", "lightUp": "lightUp.svg",
                  "lightUpWithPolice": "lightUpWithPolice.svg"},

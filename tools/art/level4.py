@@ -385,9 +385,11 @@ LEVEL = {
     "props": {"BananaPeel": {"layer": 15, "box": PEEL_BOX}},
     "tray": ["Thief", "Police", "BananaPeel", "StrayDog", "Grandma"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 400, 500, 743), "2": (500, 400, 983, 743)}},
         # the pavement ahead of the chase, which keeps to the left half
-        {"picture": "frame2.svg", "points": {"2": PEEL_AT}},
+        {"picture": "frame2.svg", "points": {"2": PEEL_AT},
+         "areas": {"2": (17, 420, 983, 743)}},
     ],
     "pictures": {"runnig2": "runnig2.svg", "thiefDone": "thiefDone.svg"},
     "finish512": "finish512.svg",

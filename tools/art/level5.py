@@ -90,9 +90,9 @@ def guard_cap(c, kind):
         # moustache
         '<path d="M640,640 Q690,605 730,628 Q775,600 815,632 Q790,668 735,655 Q690,672 640,640 Z" fill="%s" %s/>' % (c["hair"], st(CW * 0.6)),
         # crown, band and visor of the peaked cap
-        '<path d="M175,395 C160,230 330,120 540,125 C750,130 880,230 850,375 Z" fill="#2f4382" %s/>' % st(CW),
+        '<path d="M175,395 C160,230 330,120 540,125 C750,130 880,230 850,375 Z" fill="#56612f" %s/>' % st(CW),
         '<path d="M320,190 Q470,150 620,170" fill="none" %s opacity="0.35"/>' % st(22, "#ffffff"),
-        '<path d="M180,380 L852,362 L855,425 L185,448 Z" fill="#1f2a52" %s/>' % st(CW),
+        '<path d="M180,380 L852,362 L855,425 L185,448 Z" fill="#3c4420" %s/>' % st(CW),
         '<path d="M195,414 L850,395" fill="none" %s/>' % st(10, "#e8b83a"),
         '<path d="M700,415 Q850,400 945,445 Q850,478 705,460 Z" fill="#1b1b26" %s/>' % st(CW * 0.8),
         '<path d="M600,200 L650,225 L650,290 Q625,325 600,335 Q575,325 550,290 L550,225 Z" fill="#ffd23f" %s/>' % st(CW * 0.6),
@@ -102,7 +102,7 @@ def guard_cap(c, kind):
 def guard_torso(c):
     o = ['<rect x="325" y="850" width="350" height="330" rx="95" fill="%s" %s/>' % (c["shirt"], st(CW)),
          # collar
-         '<path d="M430,858 L500,935 L570,858 Z" fill="#2f4382" %s/>' % st(CW * 0.6),
+         '<path d="M430,858 L500,935 L570,858 Z" fill="#56612f" %s/>' % st(CW * 0.6),
          '<path d="M500,935 L500,1100" %s/>' % st(12),
          # pocket and star badge
          '<rect x="540" y="960" width="100" height="75" rx="10" fill="none" %s/>' % st(12),
@@ -122,9 +122,10 @@ def guard_baton(c, pose, arm):
                       '<circle cx="%d" cy="%d" r="46" fill="%s" %s/>' % (hx, hy, c["skin"], st(CW))])
 
 
-PEOPLE["Guard"] = dict(skin="#eab48a", shirt="#4a6cc2", shirt2="#3a58a6", pants="#2b3550", shoe="#1f1f2b", hair="#5a3b26",
+# Olive, not the police's blue: the two uniforms must not be confused.
+PEOPLE["Guard"] = dict(skin="#eab48a", shirt="#8a9a4e", shirt2="#74833f", pants="#474d2c", shoe="#1f1f2b", hair="#5a3b26",
                        hair_style=guard_hair, torso=guard_torso, head_extra=guard_cap, body_extra=guard_baton,
-                       ring="#c8d8ff")
+                       ring="#e6edc6")
 
 
 # ---------------------------------------------------------------- props
@@ -600,8 +601,10 @@ LEVEL = {
               "Spoon": {"layer": 11, "box": (280, 830)}},
     "tray": ["Prisoner", "Shovel", "Rope", "Guard", "Spoon"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
-        {"picture": "frame2.svg", "points": {"2": (690, 640)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 280, 500, 743)}},
+        {"picture": "frame2.svg", "points": {"2": (690, 640)},
+         "areas": {"2": (17, 150, 983, 743)}},
     ],
     "pictures": {"withShovel": "withShovel.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

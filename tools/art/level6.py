@@ -587,9 +587,11 @@ LEVEL = {
     "tray": ["Kid", "Spider", "Teddy", "Mom"],
     "frames": [
         # beside the bed, on the rug: the kid about to go to bed
-        {"picture": "frame1.svg", "points": {"1": (330, 690)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690)},
+         "areas": {"1": (300, 240, 700, 480)}},
         # the ceiling above the bed, just in front of where the kid sits up reading
-        {"picture": "frame2.svg", "points": {"2": (SPIDER_X, SPIDER_Y)}},
+        {"picture": "frame2.svg", "points": {"2": (SPIDER_X, SPIDER_Y)},
+         "areas": {"2": (300, 17, 983, 480)}},
     ],
     "pictures": {"reading": "reading.svg", "scared": "scared.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

@@ -594,9 +594,11 @@ LEVEL = {
               "Cake": {"layer": 11, "box": (660, 760)}},
     "tray": ["Man", "Virus", "Soap", "Doctor", "Cake"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 380, 500, 743), "2": (500, 380, 983, 743)}},
         # the soap dish on the wash stand's counter, free in both the bathroom and the sneeze picture
-        {"picture": "frame2.svg", "points": {"2": (SOAP_X, SINK_Y)}},
+        {"picture": "frame2.svg", "points": {"2": (SOAP_X, SINK_Y)},
+         "areas": {"2": (450, 220, 983, 743)}},
     ],
     "pictures": {"scared": "scared.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

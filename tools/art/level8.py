@@ -443,8 +443,10 @@ LEVEL = {
               "BeachBall": {"layer": 11, "box": (450, 460)}},
     "tray": ["Swimmer", "Lifebuoy", "Shark", "BeachBall"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (270, PIER_TOP)}},
-        {"picture": "frame2.svg", "points": {"2": (680, 640)}},
+        {"picture": "frame1.svg", "points": {"1": (270, PIER_TOP)},
+         "areas": {"1": (17, 250, 983, 743)}},
+        {"picture": "frame2.svg", "points": {"2": (680, 640)},
+         "areas": {"2": (430, 250, 983, 743)}},
     ],
     "pictures": {"scared": "scared.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

@@ -98,6 +98,11 @@ def goon_head_extra(c, kind):
     if kind == "idle":  # a sneer: one lip corner pulled up, brows low and flat
         o.append('<path d="M470,430 L620,445 M660,450 L800,425" fill="none" %s/>' % st(lw * 1.1))
         o.append('<path d="M585,700 Q640,712 695,684 Q712,672 722,650" fill="none" %s/>' % st(lw))
+    elif kind == "sly":  # the tray's look: the sneer under one cocked brow
+        o.append('<path d="M470,440 Q540,380 620,420 M660,450 L800,425" fill="none" %s/>' % st(lw * 1.1))
+        o.append('<path d="M585,700 Q640,712 695,684 Q712,672 722,650" fill="none" %s/>' % st(lw))
+        o.append('<path d="M712,640 L735,668" fill="none" %s/>' % st(lw * 0.7))
+    if kind in ("idle", "sly"):  # one tooth shows under the raised lip
         o.append('<path d="M672,694 L690,712 L704,684 Z" fill="#ffffff" %s/>' % st(10))
     elif kind == "happy":  # smug grin
         o.append('<path d="M470,440 Q545,410 620,440 M660,440 Q735,405 805,430" fill="none" %s/>' % st(lw))
@@ -119,7 +124,8 @@ def goon_head_extra(c, kind):
 
 
 PEOPLE["Goon"] = dict(skin="#f0c29a", shirt="#34303d", shirt2="#292530", pants="#4d72aa", shoe="#f4f4f4", hair="#1e1b26",
-                      hair_style="none", torso=goon_torso, head_extra=goon_head_extra, ring="#d9d3ea")
+                      hair_style="none", torso=goon_torso, head_extra=goon_head_extra, ring="#d9d3ea",
+                      badge_face="sly")
 GOON = PEOPLE["Goon"]
 
 
@@ -759,8 +765,10 @@ LEVEL = {
     "props": {},
     "tray": ["Girl", "Goon", "Hero", "PoliceDog", "Cat"],
     "frames": [
-        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)}},
-        {"picture": "frame2.svg", "points": {"1": (190, 700), "2": (810, 700)}},
+        {"picture": "frame1.svg", "points": {"1": (330, 690), "2": (670, 690)},
+         "areas": {"1": (17, 380, 500, 743), "2": (500, 380, 983, 743)}},
+        {"picture": "frame2.svg", "points": {"1": (190, 700), "2": (810, 700)},
+         "areas": {"1": (17, 300, 500, 743), "2": (500, 300, 983, 743)}},
     ],
     "pictures": {"eveTeasing": "eveTeasing.svg", "finish": "finish.svg"},
     "finish512": "finish512.svg",

@@ -11,6 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace platform {
 
@@ -189,6 +191,12 @@ void RegisterEngineCommands(ScriptCommands& commands) {
         for (const auto& [name, centre] : ActiveButtons(engine))
             if (!buttons.contains(name)) buttons[name] = {std::lround(centre.x), std::lround(centre.y)};
         dump["buttons"] = std::move(buttons);
+        // The button the pointer holds: whether it is over it (so shown pressed) and its look.
+        const Ref<Button> pressed = engine.GetUi().PressedButton();
+        dump["pressed"] = pressed ? nlohmann::json{{"name", pressed->Object().Name()},
+                                                   {"held", pressed->Held()},
+                                                   {"look", pressed->PressAmount()}}
+                                  : nlohmann::json(nullptr);
     });
 }
 

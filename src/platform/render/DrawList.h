@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,6 +35,10 @@ class DrawList {
 public:
     void Add(const DrawItem& item) { items_.push_back(item); }
     const std::vector<DrawItem>& Items() const { return items_; }
+    // The items from `first` on, to adjust what one drawer just added (a pressed button's look).
+    std::span<DrawItem> ItemsFrom(size_t first) {
+        return first < items_.size() ? std::span<DrawItem>(items_).subspan(first) : std::span<DrawItem>();
+    }
     void Clear() { items_.clear(); }
     bool operator==(const DrawList&) const = default;
 

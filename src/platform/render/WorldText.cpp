@@ -50,7 +50,7 @@ void WorldText::Draw(DrawContext& context) {
     shown_ = pictureSize_ / context.detailScale;
     DrawItem item;
     item.texture = texture_;
-    item.center = context.WorldToScreen(glm::vec2(world[3])) + glm::vec2(shown_.x * 0.5f, 0.0f);
+    item.center = context.WorldToScreen(glm::vec2(world[3])) + glm::vec2(centred ? 0.0f : shown_.x * 0.5f, 0.0f);
     item.size = shown_;
     // White glyphs tinted by the item's colour.
     item.color = color;
@@ -61,6 +61,7 @@ void WorldText::Fields(FieldList<WorldText>& f) {
     f.Add("text", &WorldText::text)
         .Add("fontSize", &WorldText::fontSize)
         .Add("bold", &WorldText::bold)
+        .Add("centred", &WorldText::centred)
         .Add("color", &WorldText::color)
         .Add("sortingOrder", &WorldGraphic::sortingOrder);
 }

@@ -9,12 +9,14 @@
 namespace platform {
 
 // One line of text in the world, such as a caption on a picture: its left end at the object's
-// position, vertically centred there, `fontSize` reference pixels high at a world scale of 1.
+// position (its middle with `centred`, as for a name under a badge), vertically centred there,
+// `fontSize` reference pixels high at a world scale of 1.
 class WorldText final : public WorldGraphic {
 public:
     std::string text;
     int fontSize = 40;
     bool bold = true;
+    bool centred = false;
     Color color{0.17f, 0.17f, 0.23f, 1.0f};
 
     void Draw(DrawContext& context) override;

@@ -52,8 +52,10 @@ bool Application::ParsePlatform(const std::string& name, RuntimePlatform& out) {
     return true;
 }
 
+std::time_t Application::Now() const { return clock_ ? clock_() : std::time(nullptr); }
+
 std::tm Application::LocalTime() const {
-    const std::time_t now = clock_ ? clock_() : std::time(nullptr);
+    const std::time_t now = Now();
     std::tm local{};
     localtime_r(&now, &local);
     return local;

@@ -35,6 +35,8 @@ public:
 
     // The device's local date and time. Tests may set a clock of their own.
     std::tm LocalTime() const;
+    // The same moment as seconds since the epoch: cheap enough to ask every frame.
+    std::time_t Now() const;
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
 
     // The outside SDKs of this engine (the game's static services reach them through Current()).

@@ -1,8 +1,12 @@
 #include "platform/ui/Button.h"
 
+#include <algorithm>
+
+#include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -12,6 +16,36 @@ void Button::OnStart() {
         Log::Line("Button \"" + Object().Name() + "\" has no Image or other graphic to press; it cannot be clicked");
     if (target && message.empty())
         Log::Line("Button \"" + Object().Name() + "\" has a target but no message; clicks send nothing to it");
+}
+
+void Button::SetHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    spring_.Kill();
+    if (held) {
+        press_ = 1.0f;
+        return;
+    }
+    // Nothing is drawn while off, so there is nothing to spring back.
+    if (!IsActiveAndEnabled()) {
+        press_ = 0.0f;
+        return;
+    }
+    spring_ = GetEngine()
+                  .GetTweens()
+                  .FloatTo(Object().Self(), [this] { return press_; }, [this](float v) { press_ = v; }, 0.0f, kSpringSeconds)
+                  .SetEase(Ease::OutBack);
+}
+
+float Button::DrawnShade() const {
+    // The overshoot past rest makes the button a touch larger, never brighter than it is.
+    return 1.0f - (1.0f - kPressedShade) * std::clamp(press_, 0.0f, 1.0f);
+}
+
+void Button::OnDisable() {
+    spring_.Kill();
+    held_ = false;
+    press_ = 0.0f;
 }
 
 void Button::Click() {

@@ -6,6 +6,7 @@
 #include "platform/data/FieldList.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/RectTransform.h"
@@ -20,6 +21,29 @@ namespace {
 // Whether the object belongs to the canvas being walked rather than to a canvas of its own.
 bool OwnedBy(const GameObject& object, const GameObject& canvasObject) {
     return &object == &canvasObject || object.GetComponent<Canvas>() == nullptr;
+}
+
+// Draws held buttons pressed: the items one graphic just added darken and shrink about the centre of
+// every button it sits in (its own object's or an ancestor's within this canvas).
+void ApplyPressedLooks(const Graphic& graphic, const GameObject& canvasObject, DrawList& list, size_t firstItem) {
+    for (const GameObject* o = &graphic.Object(); o != nullptr; o = o->Parent()) {
+        const Button* button = o->GetComponent<Button>();
+        const RectTransform* rect = button != nullptr ? o->GetComponent<RectTransform>() : nullptr;
+        if (rect != nullptr && button->PressAmount() != 0.0f && button->IsActiveAndEnabled()) {
+            const UiRect r = rect->ScreenRect();
+            const glm::vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+            const float scale = button->DrawnScale();
+            const float shade = button->DrawnShade();
+            for (DrawItem& item : list.ItemsFrom(firstItem)) {
+                item.center = centre + (item.center - centre) * scale;
+                item.size *= scale;
+                item.color.r *= shade;
+                item.color.g *= shade;
+                item.color.b *= shade;
+            }
+        }
+        if (o == &canvasObject) break;
+    }
 }
 
 }  // namespace
@@ -80,7 +104,11 @@ void Canvas::Fit(GameObject& object) {
 
 void Canvas::DrawUi(DrawList& list, TextureCache& textures) {
     UpdateLayout();
-    ForEachGraphic([&](Graphic& graphic, const std::optional<UiRect>& clip) { graphic.DrawUi(list, textures, clip); });
+    ForEachGraphic([&](Graphic& graphic, const std::optional<UiRect>& clip) {
+        const size_t first = list.Items().size();
+        graphic.DrawUi(list, textures, clip);
+        if (list.Items().size() > first) ApplyPressedLooks(graphic, Object(), list, first);
+    });
 }
 
 void Canvas::Raycast(const glm::vec2& screen, std::vector<Ref<GameObject>>& topmostFirst) const {

@@ -35,6 +35,8 @@ struct UiEventSystem::Impl {
     void Release(const glm::vec2& at);
     void Cancel();
     void Forget();
+    // The held button looks pressed only while the pointer is over it.
+    void FollowHeldLook(const glm::vec2& at);
 
     Engine& engine;
     std::vector<Ref<Canvas>> canvases;  // in the order they were enabled
@@ -44,11 +46,13 @@ struct UiEventSystem::Impl {
     bool dragging = false;  // ... and it became a drag of `view`
     glm::vec2 pressAt{0.0f};
     glm::vec2 lastAt{0.0f};
+    glm::vec2 lookAt{0.0f};  // where the held look was last checked
     Ref<Button> button;
     Ref<ScrollView> view;
 };
 
 void UiEventSystem::Impl::Forget() {
+    if (button) button->SetHeld(false);
     pressing = false;
     dragging = false;
     button.Reset();
@@ -60,16 +64,32 @@ void UiEventSystem::Impl::Press(const glm::vec2& at) {
     const std::vector<Ref<GameObject>> hits = UiRaycaster::Raycast(engine, at);
     if (hits.empty() || !hits.front()) return;  // the world's press
     pressing = true;
-    pressAt = lastAt = at;
+    pressAt = lastAt = lookAt = at;
     button = NearestUp<Button>(hits.front().Get());
     view = NearestUp<ScrollView>(hits.front().Get());
+    if (button && button->IsInteractable()) button->SetHeld(true);
+}
+
+void UiEventSystem::Impl::FollowHeldLook(const glm::vec2& at) {
+    if (!button) return;
+    if (!button->IsInteractable()) {
+        button->SetHeld(false);
+        return;
+    }
+    // Only a moved pointer can have left or come back over the button.
+    if (at == lookAt) return;
+    lookAt = at;
+    const std::vector<Ref<GameObject>> hits = UiRaycaster::Raycast(engine, at);
+    button->SetHeld(!hits.empty() && NearestUp<Button>(hits.front().Get()) == button);
 }
 
 void UiEventSystem::Impl::Move(const glm::vec2& to) {
     if (!pressing) return;
     if (!dragging && view && view->IsActiveAndEnabled() && glm::distance(to, pressAt) > kDragThreshold) {
         dragging = true;
-        button.Reset();  // a press that became a drag clicks nothing
+        // A press that became a drag clicks nothing, and its button springs back.
+        if (button) button->SetHeld(false);
+        button.Reset();
         view->BeginDrag();
         // The content follows the pointer from where it went down, not from where the drag began.
         lastAt = pressAt;
@@ -78,6 +98,7 @@ void UiEventSystem::Impl::Move(const glm::vec2& to) {
         view->MoveContent(to - lastAt);
         lastAt = to;
     }
+    FollowHeldLook(to);
 }
 
 void UiEventSystem::Impl::Release(const glm::vec2& at) {

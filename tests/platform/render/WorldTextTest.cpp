@@ -45,6 +45,17 @@ TEST_F(WorldTextTest, LineStartsAtTheObjectAndIsAsHighAsItsFont) {
     EXPECT_EQ(line.color, caption.color);
 }
 
+TEST_F(WorldTextTest, CentredLineHasItsMiddleAtTheObject) {
+    WorldText& name = MakeText("Girlfriend", {1.5f, -3.0f});
+    name.centred = true;
+    const std::vector<DrawItem> items = Frame();
+    ASSERT_EQ(items.size(), 1u);
+    // World (1.5, -3) is reference pixel (690, 1260).
+    EXPECT_NEAR(items[0].center.x, 690.0f, 0.5f);
+    EXPECT_NEAR(items[0].center.y, 1260.0f, 0.5f);
+    EXPECT_GT(items[0].size.x, items[0].size.y * 2.0f);
+}
+
 TEST_F(WorldTextTest, ScaleAndTextChangeTheDrawnLine) {
     platform::GameObject& half = engine.GetScene().CreateObject("half");
     half.SetLocalScale({0.5f, 0.5f, 1.0f});

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -299,6 +300,143 @@ TEST(ButtonClick, BindingMistakesAreReported) {
     s.Tap(kOnButton);
     EXPECT_THAT(s.journal, ElementsAre("onClick", "listener"));
     EXPECT_TRUE(log.Contains("Button \"Play\": nothing on \"Deaf\" handles the message \"OnPlay\""));
+}
+
+// The pressed look as drawn: the button's image (x 100..300, y 100..200) and an icon inside it
+// (x 120..170, y 110..160) shrink about the button's centre (200, 150) and darken.
+struct PressedLook : ButtonScene {
+    PressedLook() {
+        uitest::Place(engine, "Icon", *object, {20, 10}, {50, 50}).AddComponent<platform::Image>().color = {0.5f, 1.0f, 0.5f, 1.0f};
+    }
+    // The button's item and the icon's, in drawing order.
+    std::vector<platform::DrawItem> Drawn() { return engine.GetRenderer().BuildFrame().Items(); }
+    static constexpr int kSpringFrames = 12;  // Button::kSpringSeconds at 60 frames a second
+};
+
+TEST(ButtonPressedLook, HeldItDarkensAndShrinksAboutItsCentreWithItsChildrenAndTheLayoutStays) {
+    PressedLook s;
+    const platform::UiRect before = s.object->GetComponent<platform::RectTransform>()->ScreenRect();
+    s.Press(kOnButton);
+    s.Frame();
+    EXPECT_TRUE(s.button->Held());
+    EXPECT_EQ(s.button->PressAmount(), 1.0f);
+    const std::vector<platform::DrawItem> items = s.Drawn();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].center, glm::vec2(200, 150));
+    EXPECT_FLOAT_EQ(items[0].size.x, 200 * Button::kPressedScale);
+    EXPECT_FLOAT_EQ(items[0].size.y, 100 * Button::kPressedScale);
+    EXPECT_FLOAT_EQ(items[0].color.r, Button::kPressedShade);
+    EXPECT_FLOAT_EQ(items[0].color.a, 1.0f);  // darker, not see-through
+    EXPECT_FLOAT_EQ(items[1].center.x, 200 - 55 * Button::kPressedScale);
+    EXPECT_FLOAT_EQ(items[1].center.y, 150 - 15 * Button::kPressedScale);
+    EXPECT_FLOAT_EQ(items[1].size.x, 50 * Button::kPressedScale);
+    EXPECT_FLOAT_EQ(items[1].color.r, 0.5f * Button::kPressedShade);
+    EXPECT_FLOAT_EQ(items[1].color.g, Button::kPressedShade);
+    // Only the drawing changes: the rectangle, and so what a press at its edge hits, stay.
+    const platform::UiRect held = s.object->GetComponent<platform::RectTransform>()->ScreenRect();
+    EXPECT_EQ(held.x, before.x);
+    EXPECT_EQ(held.w, before.w);
+    s.Release({102.0f, 102.0f});
+    s.Frame();
+    EXPECT_THAT(s.journal, ElementsAre("onClick", "listener", "message OnPlay"));
+}
+
+TEST(ButtonPressedLook, ReleasedItSpringsBackPastRestInTheSpringTimeExactly) {
+    PressedLook s;
+    s.Press(kOnButton);
+    s.Frame();
+    s.Release(kOnButton);
+    s.Frame();
+    EXPECT_FALSE(s.button->Held());
+    EXPECT_EQ(s.button->PressAmount(), 1.0f);  // a tween starts moving the frame after it is made
+    float lowest = 1.0f;
+    float previous = 1.0f;
+    bool dipped = false;
+    for (int frame = 1; frame < PressedLook::kSpringFrames; ++frame) {
+        s.Frame();
+        SCOPED_TRACE(frame);
+        EXPECT_NE(s.button->PressAmount(), 0.0f);
+        lowest = std::min(lowest, s.button->PressAmount());
+        dipped = dipped || s.button->PressAmount() < 0.0f;
+        if (!dipped) {
+            EXPECT_LT(s.button->PressAmount(), previous);
+        }
+        previous = s.button->PressAmount();
+        EXPECT_LE(s.button->DrawnShade(), 1.0f);  // past rest it grows a little, never brightens
+    }
+    EXPECT_TRUE(dipped);
+    EXPECT_GT(lowest, -0.2f);  // a slight overshoot, not a wobble
+    s.Frame();
+    EXPECT_EQ(s.button->PressAmount(), 0.0f);
+    const std::vector<platform::DrawItem> items = s.Drawn();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].size, glm::vec2(200, 100));
+    EXPECT_EQ(items[0].color, platform::Color{});
+}
+
+TEST(ButtonPressedLook, TheLookFollowsThePointerOffAndBackAndADragOffStillClicksNothing) {
+    PressedLook s;
+    s.Press(kOnButton);
+    s.Frame();
+    s.Move(kBesideButton);
+    s.Frame();
+    EXPECT_FALSE(s.button->Held());
+    EXPECT_EQ(s.engine.GetUi().PressedButton().Get(), s.button);  // still the press's button
+    s.Frame();
+    EXPECT_LT(s.button->PressAmount(), 1.0f);  // springing back while the finger is elsewhere
+    s.Move(kOnButton);
+    s.Frame();
+    EXPECT_TRUE(s.button->Held());
+    EXPECT_EQ(s.button->PressAmount(), 1.0f);
+    s.Move(kBesideButton);
+    s.Frame();
+    s.Release(kBesideButton);
+    s.Frame();
+    EXPECT_THAT(s.journal, IsEmpty());
+    for (int frame = 0; frame < PressedLook::kSpringFrames; ++frame) s.Frame();
+    EXPECT_EQ(s.button->PressAmount(), 0.0f);
+}
+
+TEST(ButtonPressedLook, NoLookWhereNoClickCanComeAndNoneLeftOverWhenTheButtonGoes) {
+    {
+        SCOPED_TRACE("not interactable");
+        PressedLook s;
+        s.button->interactable = false;
+        s.Press(kOnButton);
+        s.Frame();
+        EXPECT_EQ(s.button->PressAmount(), 0.0f);
+        EXPECT_EQ(s.Drawn()[0].size, glm::vec2(200, 100));
+    }
+    {
+        SCOPED_TRACE("made not interactable while held");
+        PressedLook s;
+        s.Press(kOnButton);
+        s.Frame();
+        s.button->interactable = false;
+        s.Frame();
+        EXPECT_FALSE(s.button->Held());
+    }
+    {
+        SCOPED_TRACE("switched off while held, then on again");
+        PressedLook s;
+        s.Press(kOnButton);
+        s.Frame();
+        s.object->SetActive(false);
+        s.Frame();
+        s.object->SetActive(true);
+        s.Release(kBesideButton);
+        s.Frame();
+        EXPECT_EQ(s.button->PressAmount(), 0.0f);
+        EXPECT_EQ(s.Drawn()[0].size, glm::vec2(200, 100));
+    }
+    {
+        SCOPED_TRACE("removed while springing back");
+        PressedLook s;
+        s.Tap(kOnButton);
+        s.engine.GetScene().Destroy(*s.object);
+        for (int frame = 0; frame < PressedLook::kSpringFrames; ++frame) s.Frame();
+        EXPECT_TRUE(s.Drawn().empty());
+    }
 }
 
 }  // namespace

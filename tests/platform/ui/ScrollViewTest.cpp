@@ -146,6 +146,21 @@ TEST_F(ScrollViewTest, APressThatBecomesADragClicksNothing) {
     EXPECT_EQ(content->AnchoredPosition(), glm::vec2(0, -40));
 }
 
+TEST_F(ScrollViewTest, ARowPressedAndThenDraggedSpringsBack) {
+    Press(kOnRow);
+    engine.RunFrame();
+    EXPECT_TRUE(button->Held());
+    Move(kOnRow + glm::vec2(0, 15));
+    engine.RunFrame();
+    EXPECT_FALSE(button->Held());  // the content moves under the finger: no longer a press of the row
+    Move(kOnRow + glm::vec2(0, 40));
+    engine.RunFrame();
+    EXPECT_FALSE(button->Held());
+    Release(kOnRow + glm::vec2(0, 40));
+    engine.RunFrame();
+    EXPECT_LT(button->PressAmount(), 1.0f);
+}
+
 TEST_F(ScrollViewTest, ContentIsClippedToTheViewForDrawingAndPresses) {
     const glm::vec4 viewClip{100, 500, 400, 300};
     std::vector<std::string> drawn;

@@ -13,9 +13,13 @@ using SdlText = std::unique_ptr<char, void (*)(void*)>;
 }  // namespace
 
 bool SdlDesktop::OpenUrl(const std::string& address, std::string& error) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    return opener_.Open(address, error);
+#else
     if (SDL_OpenURL(address.c_str()) == 0) return true;
     error = SDL_GetError();
     return false;
+#endif
 }
 
 bool SdlDesktop::SetClipboardText(const std::string& text, std::string& error) {

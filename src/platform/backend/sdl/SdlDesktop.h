@@ -2,6 +2,10 @@
 
 #include "platform/system/Desktop.h"
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include "platform/backend/sdl/XdgUrlOpener.h"
+#endif
+
 namespace platform {
 
 // The browser, the clipboard and the per-user folder through SDL.
@@ -11,6 +15,12 @@ public:
     bool SetClipboardText(const std::string& text, std::string& error) override;
     std::string ClipboardText() override;
     std::string UserDataFolder(const std::string& organization, const std::string& application, std::string& error) override;
+
+private:
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // SDL cannot tell a browser that did not start there.
+    XdgUrlOpener opener_;
+#endif
 };
 
 }  // namespace platform
