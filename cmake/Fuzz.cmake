@@ -11,11 +11,13 @@ target_compile_definitions(sffuzztargets PRIVATE SF_ASSETS_DIR="${CMAKE_SOURCE_D
 if(SF_FUZZ)
   # The fuzz preset builds in batches of files (a unity build: a fraction of the CPU time, which
   # CI pays for), so two files of a batch may not define the same name in an anonymous namespace.
-  # These do; each is compiled on its own. A new clash shows as "redefinition of 'X'": add the
-  # file here.
+  # These do; each is compiled on its own. tools/fuzz.sh finds a new clash by itself (it passes the
+  # file in SF_FUZZ_NOT_UNITY and builds again) and says which file to add here.
+  set(SF_FUZZ_NOT_UNITY "" CACHE STRING "More source files the fuzz build compiles on their own")
   set_source_files_properties(
     src/board/FramesView.cpp src/board/PlayerView.cpp src/board/PointView.cpp src/incentives/UICharacterGift.cpp
-    src/platform/backend/sdl/SdlWindow.cpp src/platform/storage/Files.cpp src/ui/UIGamePlay.cpp
+    src/platform/backend/sdl/SdlWindow.cpp src/platform/storage/Files.cpp src/toolkit/GameBehaviour.cpp
+    src/ui/UIGamePlay.cpp ${SF_FUZZ_NOT_UNITY}
     DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   foreach(target Settings Content Script)
     string(TOLOWER ${target} name)

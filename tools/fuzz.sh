@@ -9,8 +9,24 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(settings content script)
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+# The build goes in batches of files (cmake/Fuzz.cmake). Two files of a batch that define the same
+# name clash; such a file is then compiled on its own and the build goes on.
+mkdir -p build
+not_unity=""
+for round in 1 2 3 4 5 6; do
+  cmake --preset fuzz -DSF_FUZZ_NOT_UNITY="$not_unity" >/dev/null
+  if cmake --build --preset fuzz 2>&1 | tee build/fuzz-build.log; then
+    break
+  fi
+  clashes=$(grep -oP '^/\S+?\.cpp(?=:\d+:\d+: error: (redefinition of|.* is ambiguous|functions that differ only))' \
+    build/fuzz-build.log | sort -u | tr '\n' ';')
+  if [ -z "$clashes" ] || [ "$round" = 6 ]; then
+    echo "fuzz: the fuzz build failed (build/fuzz-build.log)" >&2
+    exit 1
+  fi
+  echo "fuzz: compiling on their own (add them to cmake/Fuzz.cmake): $clashes" >&2
+  not_unity="$not_unity$clashes"
+done
 
 # The seeds each target starts from: the stored regressions, then the shipped files.
 seeds() {
