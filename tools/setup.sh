@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only the missing ones) and configures a build.
-# Usage: tools/setup.sh [preset]    (debug, release or asan; default release)
+# Usage: tools/setup.sh [preset]    (debug, release, asan or fuzz; default release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,9 @@ packages=(
   xvfb xauth
   # Packaging: the icons drawn from the SVG, shlibdeps, and the package test's checkers.
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
+  # The fuzz preset: clang with libFuzzer (clang 16: 14's std::source_location does not work
+  # with this libstdc++).
+  clang-16 libclang-rt-16-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,19 @@ std::optional<glm::vec2> FindButtonCenter(Engine& engine, const std::string& nam
     return std::nullopt;
 }
 
+std::vector<std::pair<std::string, glm::vec2>> ActiveButtons(Engine& engine) {
+    std::vector<std::pair<std::string, glm::vec2>> buttons;
+    for (const Ref<GameObject>& object : engine.GetScene().AllObjects()) {
+        if (!object || !object->ActiveInHierarchy()) continue;
+        const Button* button = object->GetComponent<Button>();
+        const RectTransform* rect = object->GetComponent<RectTransform>();
+        if (button == nullptr || rect == nullptr || !button->IsInteractable()) continue;
+        const glm::vec2 centre = rect->ScreenRect().Center();
+        if (OnScreen(engine, centre)) buttons.emplace_back(object->Name(), centre);
+    }
+    return buttons;
+}
+
 std::optional<glm::vec2> FindElementCenter(Engine& engine, const std::string& name) {
     for (const Ref<GameObject>& object : engine.GetScene().AllObjects()) {
         if (!object || object->Name() != name || !object->ActiveInHierarchy()) continue;

@@ -1,5 +1,6 @@
 #include "platform/automation/EngineCommands.h"
 
+#include <cmath>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -185,6 +186,11 @@ void RegisterEngineCommands(ScriptCommands& commands) {
         dump["time"] = engine.GetTime().TimeSinceStart();
         dump["settings"] = engine.GetSettings().ToJson();
         dump["sceneLoads"] = engine.SceneLoads();
+        // What could be pressed now, for tools that explore the game (tools/monkey.py).
+        nlohmann::json buttons = nlohmann::json::object();
+        for (const auto& [name, centre] : ActiveButtons(engine))
+            if (!buttons.contains(name)) buttons[name] = {std::lround(centre.x), std::lround(centre.y)};
+        dump["buttons"] = std::move(buttons);
         // The button the pointer holds: whether it is over it (so shown pressed) and its look.
         const Ref<Button> pressed = engine.GetUi().PressedButton();
         dump["pressed"] = pressed ? nlohmann::json{{"name", pressed->Object().Name()},

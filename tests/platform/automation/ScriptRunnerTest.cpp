@@ -328,6 +328,21 @@ TEST_F(ScriptRunTest, ClickAsksForAButtonOutOfViewToBeBroughtInFirst) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The dump lists what `click` could press now: active, interactable buttons on the screen.
+TEST_F(ScriptRunTest, DumpListsTheButtonsThatCanBePressedWithTheirCentres) {
+    platform::Button* button = nullptr;
+    Element(engine, "Play", {540, 1200}, &button);
+    Element(engine, "Shop", {200, 300}, &button);
+    Element(engine, "Hidden", {300, 300}, &button).SetActive(false);
+    Element(engine, "Greyed", {400, 300}, &button);
+    button->interactable = false;
+    Element(engine, "Offscreen", {1700, 500}, &button);
+    Element(engine, "Picture", {100, 100});  // no button
+    Run("frames 1\ndump\n");
+    ASSERT_EQ(output.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(output[0])["buttons"], nlohmann::json::parse(R"({"Play": [540, 1200], "Shop": [200, 300]})"));
+}
+
 TEST_F(ScriptRunTest, ClickOnAMissingButtonFailsClearly) {
     Run("frames 1\nclick Nothing\n");
     EXPECT_EQ(runner->Error(), "t.txt:2: no active button named \"Nothing\"");
