@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -31,9 +33,46 @@ bool ReadAll(const std::string& absolutePath, std::vector<uint8_t>& bytes) {
     return !in.bad();
 }
 
-// The silent device's WAV length: SDL reads every WAV encoding it knows (PCM, float, ADPCM, law)
-// without an audio device.
+uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
+    return v;
+}
+
+// The length of a plain WAV (integer or float samples, one format chunk before the data) read from
+// its chunk headers alone; false for anything else, which SDL then reads.
+bool PlainWavLength(const std::vector<uint8_t>& bytes, double& seconds) {
+    uint32_t rate = 0, blockAlign = 0;
+    bool format = false;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const uint32_t size = Le(bytes, at + 4, 4);
+        const size_t body = at + 8;
+        if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0) {
+            if (size < 16 || body + 16 > bytes.size()) return false;
+            const uint32_t tag = Le(bytes, body, 2), channels = Le(bytes, body + 2, 2), bits = Le(bytes, body + 14, 2);
+            rate = Le(bytes, body + 4, 4);
+            blockAlign = Le(bytes, body + 12, 2);
+            const bool plain = tag == 1 || (tag == 3 && (bits == 32 || bits == 64));
+            if (!plain || channels == 0 || rate == 0 || bits % 8 != 0 || bits == 0 || bits > 32 ||
+                blockAlign != channels * bits / 8)
+                return false;
+            format = true;
+        } else if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
+            if (!format) return false;
+            // A data chunk cut short by the file's end holds what is there, in whole frames.
+            const size_t held = std::min<size_t>(size, bytes.size() - body);
+            seconds = static_cast<double>(held / blockAlign) / rate;
+            return true;
+        }
+        at = body + size + (size & 1u);
+    }
+    return false;
+}
+
+// The silent device's WAV length: plain WAVs from their headers, nothing decoded; SDL reads every
+// other WAV encoding it knows (ADPCM, law) without an audio device.
 bool WavLength(const std::vector<uint8_t>& bytes, double& seconds, std::string& error) {
+    if (PlainWavLength(bytes, seconds)) return true;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return (error = SDL_GetError()), false;
     SDL_AudioSpec wav{};
