@@ -102,22 +102,6 @@ std::shared_ptr<AudioClip> ClipLoader::Load(const std::string& path, const std::
     }
 
     double length = 0.0;
-    if (mixer != nullptr) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        Mix_Chunk* decoded = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (decoded == nullptr) {
-            error = Mix_GetError();
-            return nullptr;
-        }
-        const int frameBytes = mixer->channels * mixer->bytesPerSample;
-        length = static_cast<double>(decoded->alen / static_cast<Uint32>(frameBytes)) / mixer->frequency;
-        auto clip = std::make_shared<MixerClip>(path, length, decoded);
-        if (length <= 0.0) {
-            error = "it holds no sound";
-            return nullptr;
-        }
-        return clip;
-    }
     if (kind == Kind::Wav) {
         if (!WavLength(bytes, length, error)) return nullptr;
     } else {
@@ -129,6 +113,9 @@ std::shared_ptr<AudioClip> ClipLoader::Load(const std::string& path, const std::
         error = "it holds no sound";
         return nullptr;
     }
+    // Measured from the file on every device, so a mixer and silence keep the same time; the
+    // mixer's samples are decoded apart, never holding up the caller.
+    if (mixer != nullptr) return std::make_shared<MixerClip>(path, length, std::move(bytes));
     return std::make_shared<AudioClip>(path, length);
 }
 

@@ -1,15 +1,59 @@
 #include "platform/backend/sdl/MixerClip.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <utility>
+
+#include "platform/log/Log.h"
 
 namespace platform {
 
 void MixerClip::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-MixerClip::MixerClip(std::string path, double length, Mix_Chunk* chunk) : AudioClip(std::move(path), length), chunk_(chunk) {}
+MixerClip::MixerClip(std::string path, double length, std::vector<uint8_t> bytes) : AudioClip(std::move(path), length) {
+    decoding_ = std::async(std::launch::async, [bytes = std::move(bytes)] {
+        Result result;
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        result.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (result.chunk == nullptr) result.error = Mix_GetError();  // SDL keeps errors per thread
+        return result;
+    });
+}
 
-MixerClip::~MixerClip() = default;
+MixerClip::~MixerClip() { Settle(true); }
+
+void MixerClip::Settle(bool wait) const {
+    if (!decoding_.valid()) return;
+    if (!wait && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Result result = decoding_.get();
+    chunk_.reset(result.chunk);
+    if (result.chunk == nullptr) Log::Line("Sound " + Path() + " could not be decoded (" + result.error + "); it will not play");
+}
+
+bool MixerClip::Decoded() const {
+    std::lock_guard lock(mutex_);
+    Settle(true);
+    return chunk_ != nullptr;
+}
+
+bool MixerClip::Decoding() const {
+    std::lock_guard lock(mutex_);
+    Settle(false);
+    return decoding_.valid();
+}
+
+Mix_Chunk* MixerClip::Chunk() const {
+    std::lock_guard lock(mutex_);
+    Settle(false);
+    return chunk_.get();
+}
+
+void MixerClip::ReleaseChunk() {
+    std::lock_guard lock(mutex_);
+    Settle(true);
+    chunk_.reset();
+}
 
 }  // namespace platform
