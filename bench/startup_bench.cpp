@@ -1,0 +1,87 @@
+// The start-up of the game as a player launches it, phase by phase, headless on the shipped
+// content: reading the templates, building the game scene, and the first frame (one engine frame,
+// then the picture drawn off screen at 540x960, which lays out the texts and rasterizes the art).
+// Every iteration starts from a new engine, made outside the timed part.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/GameComponents.h"
+#include "core/CONSTANT.h"
+#include "platform/Engine.h"
+#include "platform/data/AssetLibrary.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+struct Start {
+    Start() {
+        game::ResetAllStatics();
+        platform::Engine::Options options;
+        options.assetsDir = SF_ASSETS_DIR;
+        options.frameStep = 1.0 / 60.0;
+        engine = std::make_unique<platform::Engine>(options);
+        game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
+        game::RegisterAllComponents(engine->Registry());
+    }
+    ~Start() {
+        engine.reset();
+        game::ResetAllStatics();
+    }
+    bool Templates() { return engine->Assets().LoadTemplates(); }
+    bool Scene() { return engine->LoadSceneNow("game"); }
+    bool FirstFrame() {
+        engine->RunFrame();
+        return engine->GetRenderer().Capture(engine->GetRenderer().BuildFrame(), {540, 960}, pixels);
+    }
+
+    std::unique_ptr<platform::Engine> engine;
+    std::vector<uint8_t> pixels;
+};
+
+void BM_LoadTemplates(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto start = std::make_unique<Start>();
+        state.ResumeTiming();
+        if (!start->Templates()) state.SkipWithError("the templates did not load");
+        state.PauseTiming();
+        start.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadTemplates)->Unit(benchmark::kMillisecond);
+
+void BM_BuildScene(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto start = std::make_unique<Start>();
+        if (!start->Templates()) state.SkipWithError("the templates did not load");
+        state.ResumeTiming();
+        if (!start->Scene()) state.SkipWithError("the game scene did not load");
+        state.PauseTiming();
+        start.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto start = std::make_unique<Start>();
+        if (!start->Templates() || !start->Scene()) state.SkipWithError("the game did not load");
+        state.ResumeTiming();
+        if (!start->FirstFrame()) state.SkipWithError("the first frame could not be drawn");
+        state.PauseTiming();
+        start.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
