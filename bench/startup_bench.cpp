@@ -41,44 +41,34 @@ struct Start {
     std::vector<uint8_t> pixels;
 };
 
-void BM_LoadTemplates(benchmark::State& state) {
+// Times `phase` on a new start brought up to it by `before`; making and ending the start are not timed.
+template <typename Before, typename Phase>
+void TimePhase(benchmark::State& state, Before before, Phase phase, const char* failure) {
     for (auto _ : state) {
         state.PauseTiming();
         auto start = std::make_unique<Start>();
+        if (!before(*start)) state.SkipWithError("the game did not load");
         state.ResumeTiming();
-        if (!start->Templates()) state.SkipWithError("the templates did not load");
+        if (!phase(*start)) state.SkipWithError(failure);
         state.PauseTiming();
         start.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_LoadTemplates(benchmark::State& state) {
+    TimePhase(state, [](Start&) { return true; }, [](Start& s) { return s.Templates(); }, "the templates did not load");
 }
 BENCHMARK(BM_LoadTemplates)->Unit(benchmark::kMillisecond);
 
 void BM_BuildScene(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto start = std::make_unique<Start>();
-        if (!start->Templates()) state.SkipWithError("the templates did not load");
-        state.ResumeTiming();
-        if (!start->Scene()) state.SkipWithError("the game scene did not load");
-        state.PauseTiming();
-        start.reset();
-        state.ResumeTiming();
-    }
+    TimePhase(state, [](Start& s) { return s.Templates(); }, [](Start& s) { return s.Scene(); }, "the game scene did not load");
 }
 BENCHMARK(BM_BuildScene)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto start = std::make_unique<Start>();
-        if (!start->Templates() || !start->Scene()) state.SkipWithError("the game did not load");
-        state.ResumeTiming();
-        if (!start->FirstFrame()) state.SkipWithError("the first frame could not be drawn");
-        state.PauseTiming();
-        start.reset();
-        state.ResumeTiming();
-    }
+    TimePhase(state, [](Start& s) { return s.Templates() && s.Scene(); }, [](Start& s) { return s.FirstFrame(); },
+              "the first frame could not be drawn");
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
 
