@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -13,20 +14,31 @@ namespace platform {
 void MixerClip::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 MixerClip::MixerClip(std::string path, double length, std::vector<uint8_t> bytes) : AudioClip(std::move(path), length) {
-    decoding_ = std::async(std::launch::async, [bytes = std::move(bytes)] {
+    auto decode = [bytes = std::move(bytes)] {
         Result result;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         result.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (result.chunk == nullptr) result.error = Mix_GetError();  // SDL keeps errors per thread
         return result;
-    });
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads decodes a sound when it is first played.
+    decoding_ = std::async(std::launch::deferred, std::move(decode));
+#else
+    try {
+        decoding_ = std::async(std::launch::async, decode);
+    } catch (const std::system_error&) {
+        decoding_ = std::async(std::launch::deferred, std::move(decode));  // no thread to be had: on first use
+    }
+#endif
 }
 
 MixerClip::~MixerClip() { Settle(true); }
 
 void MixerClip::Settle(bool wait) const {
     if (!decoding_.valid()) return;
-    if (!wait && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    // A deferred decoding (no thread) runs here, when the samples are first wanted.
+    if (!wait && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
     Result result = decoding_.get();
     chunk_.reset(result.chunk);
     if (result.chunk == nullptr) Log::Line("Sound " + Path() + " could not be decoded (" + result.error + "); it will not play");

@@ -14,7 +14,8 @@ struct Mix_Chunk;
 namespace platform {
 
 // A clip decoded into the mixer's format, as the mixer output plays it. Decoding runs on a thread
-// of its own from the moment the clip is made, so loading a sound never holds up a frame; the
+// of its own from the moment the clip is made, so loading a sound never holds up a frame (where no
+// thread can be had, as in a page without threads, it runs when the sound is first played); the
 // length is known from the file before that.
 class MixerClip final : public AudioClip {
 public:
