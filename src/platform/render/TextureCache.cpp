@@ -63,10 +63,11 @@ std::optional<glm::dvec2> StatedSize(const std::string& text, size_t at) {
     const size_t end = text.find('>', at);
     if (end == std::string::npos) return std::nullopt;
     const std::string tag = text.substr(at, end - at);
-    const std::string number = R"re(([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?))re";
-    const std::regex width(R"re(\swidth\s*=\s*["']\s*)re" + number + R"re(\s*([a-zA-Z%]*))re");
-    const std::regex height(R"re(\sheight\s*=\s*["']\s*)re" + number + R"re(\s*([a-zA-Z%]*))re");
-    const std::regex box(R"re(\sviewBox\s*=\s*["']\s*[-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+)re" + number + R"re([\s,]+)re" + number);
+    // Compiled once: making a std::regex costs more than reading many roots with it.
+    static const std::string number = R"re(([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?))re";
+    static const std::regex width(R"re(\swidth\s*=\s*["']\s*)re" + number + R"re(\s*([a-zA-Z%]*))re");
+    static const std::regex height(R"re(\sheight\s*=\s*["']\s*)re" + number + R"re(\s*([a-zA-Z%]*))re");
+    static const std::regex box(R"re(\sviewBox\s*=\s*["']\s*[-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+)re" + number + R"re([\s,]+)re" + number);
     std::smatch w, h, b;
     std::optional<double> x, y;
     if (std::regex_search(tag, w, width)) x = SvgLengthInPixels(w[1], w[2]);
