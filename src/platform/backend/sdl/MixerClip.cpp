@@ -14,21 +14,23 @@ namespace platform {
 void MixerClip::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 MixerClip::MixerClip(std::string path, double length, std::vector<uint8_t> bytes) : AudioClip(std::move(path), length) {
-    auto decode = [bytes = std::move(bytes)] {
+    auto decode = [bytes = std::move(bytes)](bool ownThread) {
         Result result;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         result.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (result.chunk == nullptr) result.error = Mix_GetError();  // SDL keeps errors per thread
+        // SDL frees what it keeps for a thread (that error) only when told, on threads it did not make.
+        if (ownThread) SDL_TLSCleanup();
         return result;
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A page without threads decodes a sound when it is first played.
-    decoding_ = std::async(std::launch::deferred, std::move(decode));
+    decoding_ = std::async(std::launch::deferred, std::move(decode), false);
 #else
     try {
-        decoding_ = std::async(std::launch::async, decode);
+        decoding_ = std::async(std::launch::async, decode, true);
     } catch (const std::system_error&) {
-        decoding_ = std::async(std::launch::deferred, std::move(decode));  // no thread to be had: on first use
+        decoding_ = std::async(std::launch::deferred, std::move(decode), false);  // no thread to be had: on first use
     }
 #endif
 }
