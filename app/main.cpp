@@ -387,7 +387,8 @@ int main(int argc, char** argv) {
 #endif
     auto nextFrame = std::chrono::steady_clock::now();
     while (step()) {
-        if (!window) continue;
+        // The frame that ends the run is not followed by a paced wait: quitting is at once.
+        if (!window || engine.QuitRequested() || limits.Reached(engine)) continue;
         // Pace to the target rate ourselves: an unchanged frame is not presented, so vsync does
         // not hold the loop back then.
         const int rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;

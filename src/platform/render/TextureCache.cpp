@@ -45,26 +45,40 @@ int RoundUp(float v) {
 
 using SizeKey = std::pair<int, int>;
 
-// The size the root <svg> element (starting at `at`) states: its width and height when both are
-// positive, else its viewBox's; none when it states neither. The art's natural size is read from it.
+// One length of the root element in pixels at 96 per inch, as the rasterizer reads it; none for
+// relative units (%, em), which leave that side to the viewBox.
+std::optional<double> SvgLengthInPixels(const std::string& number, const std::string& unit) {
+    static const std::map<std::string, double> kPerUnit = {
+        {"", 1.0}, {"px", 1.0}, {"pt", 96.0 / 72.0}, {"pc", 16.0}, {"mm", 96.0 / 25.4}, {"cm", 96.0 / 2.54}, {"in", 96.0}};
+    const auto per = kPerUnit.find(unit);
+    if (per == kPerUnit.end()) return std::nullopt;
+    const double v = std::stod(number) * per->second;
+    if (!(v > 0.0)) return std::nullopt;
+    return v;
+}
+
+// The size the root <svg> element (starting at `at`) states, read from its text without parsing the
+// picture: each side from its width or height, else from the viewBox; none when a side has neither.
 std::optional<glm::dvec2> StatedSize(const std::string& text, size_t at) {
     const size_t end = text.find('>', at);
     if (end == std::string::npos) return std::nullopt;
     const std::string tag = text.substr(at, end - at);
-    const std::string number = R"re(([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?))re";
-    const std::regex width(R"re(\swidth\s*=\s*["']\s*)re" + number);
-    const std::regex height(R"re(\sheight\s*=\s*["']\s*)re" + number);
-    const std::regex box(R"re(\sviewBox\s*=\s*["']\s*[-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+)re" + number + R"re([\s,]+)re" + number);
+    // Compiled once: making a std::regex costs more than reading many roots with it.
+    static const std::string number = R"re(([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?))re";
+    static const std::regex width(R"re(\swidth\s*=\s*["']\s*)re" + number + R"re(\s*([a-zA-Z%]*))re");
+    static const std::regex height(R"re(\sheight\s*=\s*["']\s*)re" + number + R"re(\s*([a-zA-Z%]*))re");
+    static const std::regex box(R"re(\sviewBox\s*=\s*["']\s*[-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+)re" + number + R"re([\s,]+)re" + number);
     std::smatch w, h, b;
-    if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height)) {
-        const glm::dvec2 size{std::stod(w[1]), std::stod(h[1])};
-        if (size.x > 0.0 && size.y > 0.0) return size;
+    std::optional<double> x, y;
+    if (std::regex_search(tag, w, width)) x = SvgLengthInPixels(w[1], w[2]);
+    if (std::regex_search(tag, h, height)) y = SvgLengthInPixels(h[1], h[2]);
+    if ((!x || !y) && std::regex_search(tag, b, box)) {
+        const double bw = std::stod(b[1]), bh = std::stod(b[2]);
+        if (!x && bw > 0.0) x = bw;
+        if (!y && bh > 0.0) y = bh;
     }
-    if (std::regex_search(tag, b, box)) {
-        const glm::dvec2 size{std::stod(b[1]), std::stod(b[2])};
-        if (size.x > 0.0 && size.y > 0.0) return size;
-    }
-    return std::nullopt;
+    if (!x || !y) return std::nullopt;
+    return glm::dvec2{*x, *y};
 }
 
 }  // namespace
@@ -85,6 +99,8 @@ struct TextureCache::Impl {
         std::string svgText;       // read once; each rendition rasterizes from memory
         bool naturalKnown = false;
         glm::vec2 natural{0.0f};
+        SizeKey own{0, 0};         // what a request for the own size rasterizes: capped for huge art
+        bool parsed = false;       // one rendition was made, so a later failure is not the file's
         std::map<SizeKey, TextureId> renditions;
         std::set<SizeKey> failedSizes;  // sizes that could not be made, so not tried each frame
     };
@@ -167,27 +183,22 @@ bool TextureCache::Impl::ReadSvg(Source& source, const std::string& shown) {
         Fail(source, Shown(shown) + ": the <svg> element states no size (give it width and height, or a viewBox)");
         return false;
     }
-    // The own-size rendition tells the natural size, and proves the file parses. A picture that
-    // states a huge size is read at most kMaxSide pixels a side, so no file can exhaust memory.
+    // The stated size is the natural size: nothing is rasterized until a size is drawn. A picture
+    // that states a huge size is read at most kMaxSide pixels a side, so no file can exhaust memory.
     const double largest = std::max(stated->x, stated->y);
-    const double shrink = largest > kMaxSide ? kMaxSide / largest : 1.0;
-    SizeKey proof{0, 0};
-    if (shrink < 1.0) {
-        proof = {std::max(1, static_cast<int>(stated->x * shrink)), std::max(1, static_cast<int>(stated->y * shrink))};
+    if (largest > kMaxSide) {
+        const double shrink = kMaxSide / largest;
+        source.own = {std::max(1, static_cast<int>(stated->x * shrink)), std::max(1, static_cast<int>(stated->y * shrink))};
         source.warnedLarge = true;
         Log::Line(Shown(shown) + " states " + std::to_string(static_cast<long long>(std::min(stated->x, 1e15))) + "x" +
                   std::to_string(static_cast<long long>(std::min(stated->y, 1e15))) + " pixels; it is drawn from at most " +
                   std::to_string(kMaxSide) + " pixels a side");
+        source.natural = glm::vec2(*stated);
+    } else {
+        // Whole pixels, rounded up in floats as the rasterizer sizes its own-size picture.
+        source.natural = glm::ceil(glm::vec2(*stated));
     }
-    Bitmap own;
-    std::string error;
-    if (!RasterizeSvg(source, proof, own, error)) {
-        Fail(source, Shown(shown) + ": could not be read as SVG (" + error + ")");
-        return false;
-    }
-    source.natural = shrink < 1.0 ? glm::vec2(*stated) : glm::vec2(own.size);
     source.naturalKnown = true;
-    source.renditions[{0, 0}] = Store(std::move(own), shown, {0, 0});
     return true;
 }
 
@@ -226,14 +237,20 @@ TextureId TextureCache::Picture(const std::string& path, glm::ivec2 pixelSize) {
     std::string error;
     if (source->svg) {
         if (source->failedSizes.count(key) != 0) return 0;
-        if (!impl_->RasterizeSvg(*source, key, bitmap, error)) {
-            // The file parsed at its own size, so this is memory running out; the sizes already
+        const SizeKey made = key == SizeKey{0, 0} ? source->own : key;
+        if (!impl_->RasterizeSvg(*source, made, bitmap, error)) {
+            if (!source->parsed) {
+                impl_->Fail(*source, Shown(name) + ": could not be read as SVG (" + error + ")");
+                return 0;
+            }
+            // The file parsed at another size, so this is memory running out; the sizes already
             // made stay usable.
             source->failedSizes.insert(key);
             Log::Line(Shown(name) + ": could not be rasterized at " + std::to_string(key.first) + "x" +
                       std::to_string(key.second) + " pixels (" + error + ")");
             return 0;
         }
+        source->parsed = true;
     } else {
         if (!impl_->graphics.Load(source->fullPath, bitmap, error)) {
             impl_->Fail(*source, Shown(name) + ": could not be read as a picture (" + error + ")");

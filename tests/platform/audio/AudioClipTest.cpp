@@ -13,6 +13,23 @@ using platform::AudioSource;
 using platform::LogCapture;
 using soundfiles::Bytes;
 
+// Plain WAVs are measured from their chunk headers; these shapes must still read right.
+soundfiles::Bytes WithListChunk(soundfiles::Bytes wav) {
+    const soundfiles::Bytes list = {'L', 'I', 'S', 'T', 5, 0, 0, 0, 'I', 'N', 'F', 'O', 'x', 0};  // odd size: padded
+    wav.insert(wav.begin() + 36, list.begin(), list.end());
+    return wav;
+}
+soundfiles::Bytes AsFloat(soundfiles::Bytes wav) {  // 16-bit stereo bytes read as 32-bit float mono
+    wav[20] = 3;
+    wav[22] = 1;
+    wav[34] = 32;
+    return wav;
+}
+soundfiles::Bytes CutShort(soundfiles::Bytes wav, size_t keep) {
+    wav.resize(44 + keep);
+    return wav;
+}
+
 TEST_F(AudioTest, ClipLengthsComeFromTheFileWithoutASoundDevice) {
     struct Case {
         const char* path;
@@ -23,6 +40,9 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFileWithoutASoundDevice) {
         {"audio/mono16.wav", soundfiles::Wav(8000, 1, 16, 8000), 1.0},
         {"audio/stereo16.wav", soundfiles::Wav(44100, 2, 16, 22050), 0.5},
         {"audio/mono8.wav", soundfiles::Wav(22050, 1, 8, 5512), 5512.0 / 22050.0},
+        {"audio/listed.wav", WithListChunk(soundfiles::Wav(8000, 1, 16, 4000)), 0.5},
+        {"audio/float.wav", AsFloat(soundfiles::Wav(8000, 2, 16, 8000)), 1.0},
+        {"audio/cut.wav", CutShort(soundfiles::Wav(8000, 1, 16, 8000), 2001), 1000.0 / 8000.0},  // whole frames only
         {"audio/stereo.ogg", soundfiles::OggVorbis(44100, 2, 66150), 1.5},
         {"audio/mono.ogg", soundfiles::OggVorbis(22050, 1, 16538), 16538.0 / 22050.0},
         {"audio/voice.opus", soundfiles::OggOpus(1, 312, 60000), 1.25},

@@ -1,5 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,7 +93,74 @@ TEST_F(TextureCacheTest, SvgIsRasterizedPerRequestedSize) {
     }
     // Asked again, each size comes from the cache.
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cache.Picture("art/halves.svg", cases[i].request), ids[i]);
-    EXPECT_EQ(cache.Count(), cases.size() + 1) << "and boxed.svg at its own size";
+    EXPECT_EQ(cache.Count(), cases.size()) << "learning boxed.svg's size rasterized nothing";
+}
+
+// The natural size comes from the root element's text; it must be the size the rasterizer gives
+// the picture at its own size, or sprites sized by their art would move by a pixel.
+TEST_F(TextureCacheTest, NaturalSizeIsReadWithoutRasterizingAndMatchesTheOwnSizePicture) {
+    struct Case {
+        const char* root;
+        glm::vec2 natural;
+    };
+    const Case cases[] = {
+        {"width='40' height='20'", {40, 20}},
+        {"width='10.5' height='7.2'", {11, 8}},                       // fractions round up
+        {"width='10.0004' height='3'", {11, 3}},
+        {"width='30px' height='12px' viewBox='0 0 60 24'", {30, 12}},  // the stated size wins over the box
+        {"width='1in' height='72pt'", {96, 96}},                      // absolute units at 96 per inch
+        {"width='2.54cm' height='25.4mm'", {96, 96}},
+        {"viewBox='0 0 30.5 12'", {31, 12}},
+        {"viewBox='5,5,30,12'", {30, 12}},
+        {"width='25' viewBox='0 0 50 40'", {25, 40}},                 // each side falls back on its own
+        {"width='100%' height='50%' viewBox='0 0 64 48'", {64, 48}},  // relative sizes leave it to the box
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        const std::string file = "art/natural" + std::to_string(n++) + ".svg";
+        testsupport::WriteFile(assets.Path() / file, std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.root +
+                                                         "><rect width='5' height='5' fill='red'/></svg>");
+        const size_t before = cache.Count();
+        EXPECT_EQ(cache.NaturalSize(file), c.natural);
+        EXPECT_EQ(cache.Count(), before) << "the size is known without a picture";
+        const TextureId own = cache.Picture(file);
+        ASSERT_NE(own, 0u);
+        EXPECT_EQ(glm::vec2(cache.Size(own)), c.natural);
+    }
+}
+
+// Every shipped picture: the size read from its root element against the size the rasterizer gives
+// that element. Only the root decides the own size, so each distinct root is rasterized once, bare.
+TEST(TextureCacheShippedArt, StatedSizesMatchTheRasterizer) {
+    namespace fs = std::filesystem;
+    std::set<std::string> roots;
+    for (const auto& entry : fs::recursive_directory_iterator(SF_ASSETS_DIR)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find("<svg");
+        ASSERT_NE(at, std::string::npos) << entry.path();
+        const size_t end = text.find('>', at);
+        ASSERT_NE(end, std::string::npos) << entry.path();
+        roots.insert(text.substr(at, end + 1 - at));
+    }
+    ASSERT_FALSE(roots.empty());
+    testsupport::TempDir dir{"shipped-roots"};
+    auto backend = platform::OffscreenBackend();
+    TextureCache cache{dir.Str(), backend->GetGraphics()};
+    int n = 0;
+    for (const std::string& root : roots) {
+        SCOPED_TRACE(root);
+        const std::string file = "root" + std::to_string(n++) + ".svg";
+        testsupport::WriteFile(dir.Path() / file, root + "</svg>");
+        const glm::vec2 natural = cache.NaturalSize(file);
+        ASSERT_GT(natural.x, 0.0f);
+        platform::Bitmap own;
+        std::string error;
+        ASSERT_TRUE(backend->GetGraphics().RasterizeSvg(root + "</svg>", {0, 0}, own, error)) << error;
+        EXPECT_EQ(natural, glm::vec2(own.size));
+    }
 }
 
 TEST_F(TextureCacheTest, OversizedRequestsAreCappedOnceLogged) {

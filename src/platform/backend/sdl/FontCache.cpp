@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <SDL_ttf.h>
 
@@ -97,6 +99,15 @@ bool FontCache::Resolve() {
     return true;
 }
 
+const std::vector<char>* FontCache::FileBytes(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return &it->second;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return nullptr;
+    return &files_.emplace(path, std::move(bytes)).first->second;
+}
+
 const Font* FontCache::Get(bool bold, int pixelSize) {
     if (!Resolve()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kLargestFontSize);
@@ -104,13 +115,16 @@ const Font* FontCache::Get(bool bold, int pixelSize) {
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
 
     const Face& face = bold ? bold_ : regular_;
+    if (std::find(failedPaths_.begin(), failedPaths_.end(), face.path) != failedPaths_.end()) return nullptr;
+    const std::vector<char>* bytes = FileBytes(face.path);
     // Point sizes are at 72 dpi, so a size in points is a size in pixels.
-    TTF_Font* font = TTF_OpenFont(face.path.c_str(), pixelSize);
+    TTF_Font* font = nullptr;
+    if (bytes != nullptr)
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+            font = TTF_OpenFontRW(rw, 1, pixelSize);
     if (font == nullptr) {
-        if (std::find(failedPaths_.begin(), failedPaths_.end(), face.path) == failedPaths_.end()) {
-            failedPaths_.push_back(face.path);
-            Log::Line("Could not open the font " + face.path + ": " + TTF_GetError());
-        }
+        failedPaths_.push_back(face.path);
+        Log::Line("Could not open the font " + face.path + ": " + (bytes == nullptr ? std::string("it could not be read") : TTF_GetError()));
         return nullptr;
     }
     if (face.synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// Fonts through SDL_ttf, opened once per (face, pixel size) and kept until the cache goes. Holds
+// Fonts through SDL_ttf, opened once per (face, pixel size) and kept until the cache goes; each
+// face's file is read once, and every size of it is made from those bytes. Holds
 // one reference on SDL_ttf for its lifetime (from the first font asked for), so several engines
 // in one process share the library safely. Needs no video device.
 class FontCache final : public FontSource {
@@ -30,6 +31,8 @@ private:
         bool synthesizeBold = false;
     };
     bool Resolve();
+    // The bytes of a font file, read on first use; null (after one log line) when it cannot be read.
+    const std::vector<char>* FileBytes(const std::string& path);
 
     FontFaces faces_;
     bool resolved_ = false;
@@ -37,6 +40,7 @@ private:
     bool ttfStarted_ = false;
     Face regular_;
     Face bold_;
+    std::map<std::string, std::vector<char>> files_;  // declared first: they outlive the fonts made from them
     std::map<std::pair<bool, int>, std::unique_ptr<TtfFont>> open_;
     std::vector<std::string> failedPaths_;
 };

@@ -181,8 +181,10 @@ int MixerOutput::Impl::AcquireChannel() {
 // over the rest of it, or a reworked copy (resampled for pitch, rotated so a loop that starts
 // part-way still wraps to the clip's beginning).
 void MixerOutput::Impl::Start(Channel& voice, const Voice& model) {
-    voice.attempted = true;
     const auto* clip = dynamic_cast<const MixerClip*>(model.clip);
+    // Still decoding: a later frame's Play starts it, at the model's position by then.
+    if (clip != nullptr && clip->Decoding()) return;
+    voice.attempted = true;
     Mix_Chunk* chunk = clip != nullptr ? clip->Chunk() : nullptr;
     if (chunk == nullptr) return;
     const size_t frameBytes = static_cast<size_t>(format.channels * format.bytesPerSample);

@@ -72,6 +72,8 @@ TEST_F(MixerOutputTest, PlaysTheSameTimelineAsTheSilentDevice) {
     auto make = [](Engine& e) { return Run{e, Source(e, "looped"), Source(e, "late"), Source(e, "quick")}; };
     Run silent = make(*engine);
     Run real = make(*real_);
+    // The clip decodes in the background; the channel counts below assume it is ready.
+    ASSERT_TRUE(real_->GetAudio().Clip("audio/one.wav")->Decoded());
     // Frame by frame, with what the real mixer must hold at that point.
     struct Step {
         int frame;
@@ -118,10 +120,52 @@ TEST_F(MixerOutputTest, PlaysTheSameTimelineAsTheSilentDevice) {
     EXPECT_EQ(engine->GetAudio().MixerChannels(), 0);
 }
 
+// A long clip is still decoding when it is played: the model runs from the first frame, and the
+// mixer catches up once the samples are there, where the model has got to.
+TEST_F(MixerOutputTest, ASoundPlayedWhileItsClipDecodesStartsOnceDecoded) {
+    soundfiles::Write(assets.Path() / "audio/long.wav", soundfiles::Wav(8000, 1, 16, 8000 * 60));
+    LogCapture log;
+    AudioSource& real = Source(*real_, "long");
+    real.clip = {"audio/long.wav"};
+    AudioSource& silent = Source(*engine, "long");
+    silent.clip = {"audio/long.wav"};
+    real.Play();
+    silent.Play();
+    for (int frame = 0; frame < 3; ++frame) {
+        real_->RunFrame();
+        engine->RunFrame();
+        EXPECT_EQ(real.Time(), silent.Time());
+    }
+    ASSERT_TRUE(real_->GetAudio().Clip("audio/long.wav")->Decoded());
+    real_->RunFrame();
+    engine->RunFrame();
+    EXPECT_TRUE(real.IsPlaying());
+    EXPECT_EQ(real.Time(), silent.Time());
+    EXPECT_EQ(real_->GetAudio().ChannelsInUse(), 1);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(MixerOutputTest, AClipTheMixerCannotDecodeIsOneLineAndNoChannel) {
+    // An Ogg stream whose pages measure but which holds no real Vorbis to decode.
+    soundfiles::Write(assets.Path() / "audio/odd.wav", soundfiles::OggVorbis(44100, 2, 66150));
+    LogCapture log;
+    AudioSource& source = Source(*real_, "odd");
+    source.clip = {"audio/odd.wav"};
+    source.Play();
+    const auto clip = real_->GetAudio().Clip("audio/odd.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->Decoded());
+    real_->RunFrames(3);
+    EXPECT_EQ(real_->GetAudio().ChannelsInUse(), 0);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text.rfind("Sound audio/odd.wav could not be decoded (", 0), 0u) << log.Entries()[0].text;
+}
+
 TEST_F(MixerOutputTest, ChannelsGrowWhenEveryOneIsBusy) {
     platform::AudioDevice& device = real_->GetAudio();
     const int initial = device.MixerChannels();
     ASSERT_GT(initial, 0);
+    ASSERT_TRUE(device.Clip("audio/one.wav")->Decoded());
     std::vector<AudioSource*> sources;
     for (int i = 0; i < initial + 8; ++i) {
         sources.push_back(&Source(*real_, "s" + std::to_string(i)));
