@@ -214,10 +214,10 @@ int main(int argc, char** argv) {
 
     // The level check plays headless, and on a store of its own in memory: the player's saves stay as they are.
     const bool checking = checkOption->count() > 0;
-    // Its moves only wait for the board's timers, so a coarser step plays them alike, and faster.
     if (checking) {
+        // Given alone, the option holds one empty value: every level.
+        std::erase(checkLevels, std::string());
         headless = true;
-        if (app.get_option("--fps")->count() == 0) fps = 20.0;
     }
     glm::ivec2 size{540, 960};
     if (!sizeText.empty() && !ParseSize(sizeText, size)) {

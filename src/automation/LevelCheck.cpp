@@ -55,15 +55,6 @@ bool IsPicture(const std::string& path) {
     return extension == ".svg" || extension == ".png";
 }
 
-// The flags a fresh process starts with; a scene load leaves them as the last level left them.
-void ClearBoardFlags() {
-    GlobalData::isInGamePlay = false;
-    GlobalData::isGameOver = false;
-    GlobalData::Picked = false;
-    GlobalData::arrowOn = false;
-    GlobalData::checkStory = false;
-}
-
 nlohmann::json Moves(const std::vector<BoardMove>& moves) {
     nlohmann::json out = nlohmann::json::array();
     for (const BoardMove& move : moves) out.push_back(move.Script());
@@ -144,7 +135,7 @@ LevelChecker::LevelChecker(platform::Engine& engine, const platform::ScriptComma
 std::vector<std::string> LevelChecker::LevelNames(std::string& error) {
     platform::Settings& settings = engine_.GetSettings();
     settings.SetInt(CoreKeys::MENU, 1);  // the list only: no level starts
-    ClearBoardFlags();
+    GlobalData::Reset();  // a scene load leaves them as the last level left them
     if (!engine_.LoadSceneNow(sceneName_)) {
         error = "the scene \"" + sceneName_ + "\" cannot be loaded";
         return {};
@@ -231,7 +222,7 @@ std::optional<LevelChecker::Found> LevelChecker::Begin(int level, std::string& e
     settings.SetInt(CoreKeys::MENU, 0);
     settings.SetInt(CoreKeys::LEVELS_KEY, level);
     settings.SetInt(CoreKeys::SOLVED_LEVELS, 0);
-    ClearBoardFlags();
+    GlobalData::Reset();  // a scene load leaves them as the last level left them
     ++plays_;
     if (!engine_.LoadSceneNow(sceneName_)) {
         error = "the scene \"" + sceneName_ + "\" cannot be loaded";
@@ -484,7 +475,8 @@ nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
                           {"unreachablePictures", r.unreachablePictures},
                           {"passes", r.Passes()},
                           {"plays", r.plays},
-                          {"moves", r.moves}});
+                          {"moves", r.moves},
+                          {"surprises", r.surprises}});
     }
     const bool passed = std::all_of(results.begin(), results.end(), [](const LevelCheckResult& r) { return r.Passes(); });
     return {{"levels", levels}, {"passed", passed}};

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,19 @@ json ReadJson(const fs::path& file) {
     return json::parse(in, nullptr, false);
 }
 
+struct Checked {
+    testsupport::RunResult run;
+    json report;  // discarded when none was written
+};
+
+// Runs the check with these arguments and reads the JSON it wrote.
+Checked Check(const testsupport::TempDir& dir, const std::string& arguments) {
+    const fs::path report = dir.Path() / "report.json";
+    Checked checked{RunGame("--check-levels " + arguments + " --json " + report.string()), {}};
+    checked.report = ReadJson(report);
+    return checked;
+}
+
 std::vector<std::string> States(const json& deadEnds) {
     std::vector<std::string> states;
     for (const json& end : deadEnds) states.push_back(end["state"]);
@@ -29,14 +43,12 @@ std::vector<std::string> States(const json& deadEnds) {
 // Level 6 is small: the kid in bed on frame 1, the spider on point 2 of frame 2.
 TEST(LevelCheckTest, AWinnableLevelGivesItsShortestWinAndExitsZero) {
     testsupport::TempDir dir{"levelcheck-win"};
-    const fs::path report = dir.Path() / "report.json";
-    const auto run = RunGame("--check-levels 6 --json " + report.string());
+    const auto [run, checked] = Check(dir, "6");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("| level | states | shortest win | dead ends | unused |"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("| 6 Level6 | "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("2: drag Kid 1 1, drag Spider 2 2"), std::string::npos) << run.output;
 
-    const json checked = ReadJson(report);
     ASSERT_TRUE(checked.is_object()) << run.output;
     EXPECT_TRUE(checked["passed"]);
     ASSERT_EQ(checked["levels"].size(), 1u);
@@ -57,9 +69,7 @@ TEST(LevelCheckTest, AWinnableLevelGivesItsShortestWinAndExitsZero) {
 // Level 2: with the wife at the table the dinner is calm and the story is over.
 TEST(LevelCheckTest, TheCalmDinnerWithTheWifeIsADeadEnd) {
     testsupport::TempDir dir{"levelcheck-dinner"};
-    const fs::path report = dir.Path() / "report.json";
-    const auto run = RunGame("--check-levels Level2 --json " + report.string());
-    const json checked = ReadJson(report);
+    const auto [run, checked] = Check(dir, "Level2");
     ASSERT_TRUE(checked.is_object()) << run.output;
     const json& level = checked["levels"][0];
     EXPECT_TRUE(level["winnable"]);
@@ -80,11 +90,9 @@ TEST(LevelCheckTest, TheCalmDinnerWithTheWifeIsADeadEnd) {
 // they are dropped, so no player can even try them.
 TEST(LevelCheckTest, PiecesTakenAwayWhereverDroppedAreUnused) {
     testsupport::TempDir dir{"levelcheck-unused"};
-    const fs::path report = dir.Path() / "report.json";
-    const auto run = RunGame("--check-levels 12 --json " + report.string());
+    const auto [run, checked] = Check(dir, "12");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("| 0 | Teacher, Ball |"), std::string::npos) << run.output;
-    const json checked = ReadJson(report);
     ASSERT_TRUE(checked.is_object()) << run.output;
     EXPECT_EQ(checked["levels"][0]["unusedPieces"], json({"Teacher", "Ball"}));
     EXPECT_TRUE(checked["levels"][0]["winnable"]);
@@ -114,11 +122,9 @@ TEST(LevelCheckTest, ABrokenLevelIsNotWinnableAndExitsOne) {
     ASSERT_TRUE(moved);
     std::ofstream(file) << level.dump(1);
 
-    const fs::path report = dir.Path() / "report.json";
-    const auto run = RunGame("--check-levels 6 --assets " + assets.string() + " --json " + report.string());
+    const auto [run, checked] = Check(dir, "6 --assets " + assets.string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("NOT WINNABLE"), std::string::npos) << run.output;
-    const json checked = ReadJson(report);
     ASSERT_TRUE(checked.is_object()) << run.output;
     EXPECT_FALSE(checked["passed"]);
     EXPECT_FALSE(checked["levels"][0]["winnable"]);
@@ -126,6 +132,40 @@ TEST(LevelCheckTest, ABrokenLevelIsNotWinnableAndExitsOne) {
     // Nothing can be won, so every state is a dead end, the first one included.
     EXPECT_EQ(checked["levels"][0]["deadEnds"].size(), checked["levels"][0]["states"].get<size_t>());
     EXPECT_EQ(checked["levels"][0]["unreachablePictures"], json({"art/level6/finish.svg", "art/level6/scared.svg"}));
+}
+
+// Without names the check takes every level of the game scene's list, in its order: here a copy
+// of the content that lists two small ones.
+TEST(LevelCheckTest, WithoutNamesEveryLevelOfTheListIsChecked) {
+    testsupport::TempDir dir{"levelcheck-all"};
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(SF_ASSETS_DIR, assets, fs::copy_options::recursive);
+    const fs::path scene = assets / "scenes" / "game.json";
+    json game = ReadJson(scene);
+    ASSERT_TRUE(game.is_object());
+    // Every object's component that lists the levels, wherever it sits in the tree.
+    size_t lists = 0;
+    const std::function<void(json&)> relist = [&](json& node) {
+        if (node.is_object() && node.contains("levels") && node["levels"].is_array()) {
+            node["levels"] = {"Level8", "Level6"};
+            ++lists;
+        }
+        if (node.is_structured())
+            for (json& child : node) relist(child);
+    };
+    relist(game);
+    ASSERT_EQ(lists, 1u);
+    std::ofstream(scene) << game.dump(1);
+
+    const auto [run, checked] = Check(dir, "--assets " + assets.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(checked.is_object()) << run.output;
+    ASSERT_EQ(checked["levels"].size(), 2u);
+    EXPECT_EQ(checked["levels"][0]["name"], "Level8");
+    EXPECT_EQ(checked["levels"][0]["shortestWin"], json({"drag Swimmer 1 1", "drag Lifebuoy 2 2"}));
+    EXPECT_EQ(checked["levels"][1]["name"], "Level6");
+    EXPECT_NE(run.output.find("| 1 Level8 | "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("| 2 Level6 | "), std::string::npos) << run.output;
 }
 
 TEST(LevelCheckTest, WhatCannotBeCheckedIsRefusedWithExitTwo) {
