@@ -339,6 +339,9 @@ std::optional<LevelCheckResult> LevelChecker::Check(int level, std::string& erro
         }
         return std::nullopt;
     };
+    // Far more than any level has (level 1's 625 the most): past it the level is not one a player
+    // could take in, and the walk would only run for a very long time.
+    constexpr size_t kMostStates = 20000;
     constexpr size_t kMostSurprises = 1000;
     size_t surprises = 0;
     size_t at = 0;
@@ -351,6 +354,10 @@ std::optional<LevelCheckResult> LevelChecker::Check(int level, std::string& erro
             const size_t to = intern(std::move(*found));
             nodes[at].next[m] = to;
             at = to;
+            if (nodes.size() > kMostStates) {
+                error = "its moves reach more than " + std::to_string(kMostStates) + " board states";
+                return std::nullopt;
+            }
             continue;
         }
         std::optional<std::vector<std::pair<size_t, size_t>>> steps = wayOn(at);
