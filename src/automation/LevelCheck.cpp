@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -404,21 +405,37 @@ std::optional<LevelCheckResult> LevelChecker::Check(int level, std::string& erro
     result.plays = plays_;
     result.moves = moves_;
     result.surprises = surprises;
-    // Which states can still be won: every won state, then whatever leads to one.
-    std::vector<bool> live(nodes.size(), false);
-    for (size_t i = 0; i < nodes.size(); ++i) live[i] = nodes[i].found.won;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (live[i]) continue;
-            for (const std::optional<size_t>& n : nodes[i].next)
-                if (n && live[*n]) {
-                    live[i] = true;
-                    changed = true;
-                    break;
-                }
+    // Moves to the nearest win from every state, counted back from the won ones; and from each
+    // state that has a way on, the first move of a shortest one.
+    std::vector<std::vector<size_t>> cameFrom(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i)
+        for (const std::optional<size_t>& n : nodes[i].next)
+            if (n) cameFrom[*n].push_back(i);
+    std::vector<size_t> toWin(nodes.size(), SIZE_MAX);
+    std::deque<size_t> back;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].found.won) {
+            toWin[i] = 0;
+            back.push_back(i);
         }
+    for (; !back.empty(); back.pop_front())
+        for (size_t from : cameFrom[back.front()])
+            if (toWin[from] == SIZE_MAX) {
+                toWin[from] = toWin[back.front()] + 1;
+                back.push_back(from);
+            }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (toWin[i] == SIZE_MAX || toWin[i] == 0) continue;
+        for (size_t m = 0; m < nodes[i].next.size(); ++m)
+            if (nodes[i].next[m] && toWin[*nodes[i].next[m]] + 1 == toWin[i]) {
+                result.nextMoves.push_back({nodes[i].found.board.Key(), nodes[i].moves[m]});
+                break;
+            }
     }
+
+    // Which states can still be won: those some way of moves leads from to a won one.
+    std::vector<bool> live(nodes.size(), false);
+    for (size_t i = 0; i < nodes.size(); ++i) live[i] = toWin[i] != SIZE_MAX;
     std::set<size_t> entered;
     for (size_t i = 0; i < nodes.size(); ++i)
         if (live[i])
@@ -469,6 +486,8 @@ void PrintLevelTable(const std::vector<LevelCheckResult>& results, std::ostream&
 nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
     nlohmann::json levels = nlohmann::json::array();
     for (const LevelCheckResult& r : results) {
+        nlohmann::json nextMoves = nlohmann::json::object();
+        for (const auto& [state, move] : r.nextMoves) nextMoves[state] = move.Script();
         nlohmann::json deadEnds = nlohmann::json::array();
         for (const LevelCheckResult::DeadEnd& end : r.deadEnds) deadEnds.push_back({{"state", end.state}, {"way", Moves(end.way)}});
         levels.push_back({{"level", r.level},
@@ -478,6 +497,7 @@ nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
                           {"shortestWin", r.winnable ? Moves(r.shortestWin) : nlohmann::json(nullptr)},
                           {"deadEnds", deadEnds},
                           {"deadEndEntries", r.deadEndEntries},
+                          {"nextMoves", nextMoves},
                           {"unusedPieces", r.unusedPieces},
                           {"unreachablePictures", r.unreachablePictures},
                           {"passes", r.Passes()},

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -41,6 +42,8 @@ struct LevelCheckResult {
     std::vector<DeadEnd> deadEnds;
     // Dead ends entered straight from a state that could still be won: where a player goes wrong.
     size_t deadEndEntries = 0;
+    // For every state a win can still be reached from, the first move of a shortest one.
+    std::vector<std::pair<std::string, BoardMove>> nextMoves;
     std::vector<std::string> unusedPieces;         // in no winning state and kept on no point
     std::vector<std::string> unreachablePictures;  // the level's pictures no state shows
     size_t plays = 0;      // fresh starts of the level

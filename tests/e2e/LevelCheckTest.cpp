@@ -56,6 +56,12 @@ TEST(LevelCheckTest, AWinnableLevelGivesItsShortestWinAndExitsZero) {
     EXPECT_EQ(level["name"], "Level6");
     EXPECT_TRUE(level["winnable"]);
     EXPECT_EQ(level["shortestWin"], json({"drag Kid 1 1", "drag Spider 2 2"}));
+    // The way on from the start, from a wrong piece in frame 1 and from the kid's answer.
+    EXPECT_EQ(level["nextMoves"]["1: _ [frame1] | 2: _ [frame2]"], "drag Kid 1 1");
+    EXPECT_EQ(level["nextMoves"]["1: Mom [frame1] | 2: Spider [frame2]"], "tap 1 1");
+    EXPECT_EQ(level["nextMoves"]["1: Kid [reading] | 2: _ [reading]"], "drag Spider 2 2");
+    // Every state but the win has one.
+    EXPECT_EQ(level["nextMoves"].size(), 9u);
     // Every piece can be tapped away again, the teddy (a prop whose picture stands above its
     // point) too; and the scared picture, shown only on the way to the end, counts as shown.
     EXPECT_EQ(level["deadEnds"], json::array());
