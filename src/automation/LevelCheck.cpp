@@ -85,8 +85,6 @@ struct LevelChecker::Board {
         std::string picture;
     };
     std::array<Frame, kFrames> frames;
-    std::vector<std::string> tray;      // the pieces a drag can take, in scene order
-    std::vector<std::string> pictures;  // the level's own pictures (its script's fields)
     bool running = false;
 
     // The state's identity: the occupants per point and the picture of each frame.
@@ -167,19 +165,31 @@ LevelChecker::Board LevelChecker::Observe() const {
                 frame.occupants[static_cast<size_t>(p)] = AutomationBridge::TemplateName((*record)->Name());
         }
     }
+    return board;
+}
+
+std::vector<std::string> LevelChecker::Tray() const {
+    std::vector<std::string> tray;
     for (const auto& object : engine_.GetScene().AllObjects()) {
         if (!object || !object->ActiveInHierarchy()) continue;
         const PickupView* pickup = object->GetComponent<PickupView>();
         if (pickup == nullptr || !pickup->Enabled()) continue;
-        if (std::find(board.tray.begin(), board.tray.end(), object->Name()) == board.tray.end()) board.tray.push_back(object->Name());
+        if (std::find(tray.begin(), tray.end(), object->Name()) == tray.end()) tray.push_back(object->Name());
     }
+    return tray;
+}
+
+std::vector<std::string> LevelChecker::Pictures() const {
     // The pictures a level can swap in are its script's picture fields; finish512 is the level's
     // card on other pages, never a frame's.
+    std::vector<std::string> pictures;
+    const StoryScript* script = AutomationBridge::RunningLevel();
+    if (script == nullptr) return pictures;
     const nlohmann::json fields = engine_.Registry().Dump(*script);
     for (const auto& [name, value] : fields.items())
         if (value.is_string() && name != "finish512" && IsPicture(value.get<std::string>()))
-            board.pictures.push_back(value.get<std::string>());
-    return board;
+            pictures.push_back(value.get<std::string>());
+    return pictures;
 }
 
 bool LevelChecker::RunScript(const std::string& text, int level, std::string& error) {
@@ -289,8 +299,8 @@ std::optional<LevelCheckResult> LevelChecker::Check(int level, std::string& erro
     std::map<std::string, size_t> byKey;
     std::optional<Found> start = Begin(level, error);
     if (!start) return std::nullopt;
-    const std::vector<std::string> tray = start->board.tray;
-    const std::vector<std::string> pictures = start->board.pictures;
+    const std::vector<std::string> tray = Tray();
+    const std::vector<std::string> pictures = Pictures();
     auto intern = [&](Found found) {
         const std::string key = found.board.Key();
         auto [it, added] = byKey.emplace(key, nodes.size());

@@ -17,7 +17,8 @@ class ScriptCommands;
 namespace game {
 
 // One player's move on the board, in the words of an automation script: a tray piece dropped on a
-// drop point, or a placed piece tapped away (`piece` empty).
+// drop point, or a placed piece tapped away (`piece` empty). The check taps the piece itself, where
+// it is drawn, as a player does; the script command `tap` presses its drop point.
 struct BoardMove {
     std::string piece;
     int frame = 1;
@@ -79,6 +80,9 @@ private:
     std::optional<Found> Settled(int level, std::string& error);
     bool RunScript(const std::string& text, int level, std::string& error);
     Board Observe() const;
+    // The running level's tray pieces, by name in scene order, and its own pictures.
+    std::vector<std::string> Tray() const;
+    std::vector<std::string> Pictures() const;
     // The script lines that make a move as a player would.
     std::string MoveScript(const BoardMove& move) const;
     // Keeps the pictures the frames show now: a picture on the way to a win counts as shown.
