@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "automation/GameCommands.h"
+#include "automation/LevelCheck.h"
 #include "core/CONSTANT.h"
 #include "core/GameComponents.h"
 #include "services/HouseAdNetwork.h"
@@ -197,12 +198,27 @@ int main(int argc, char** argv) {
     app.add_option("--platform", platformName, "Platform to behave as: desktop, android or ios");
     app.add_option("--scene", sceneName, "Scene to start (default: the first of the build list)");
     app.add_flag("--report-start", reportStart, "Print how long the first presented frame took (for measurements)");
+    std::vector<std::string> checkLevels;
+    std::string checkJson;
+    CLI::Option* checkOption =
+        app.add_option("--check-levels", checkLevels,
+                       "Play every level (or the ones named, by number or name) through all its moves and report; headless")
+            ->expected(0, CLI::detail::expected_max_vector_size)
+            ->excludes(app.get_option("--script"));
+    app.add_option("--json", checkJson, "With --check-levels: also write the report as JSON to this file")->needs(checkOption);
     // A bad option is one line, like every other error of the program.
     app.failure_message([](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + " (see --help)\n"; });
     const std::string versionLine = identity.title + " " SF_VERSION " (commit " SF_COMMIT ")";
     app.set_version_flag("--version", versionLine, "Print the version and the commit it was built from");
     CLI11_PARSE(app, argc, argv);
 
+    // The level check plays headless, and on a store of its own in memory: the player's saves stay as they are.
+    const bool checking = checkOption->count() > 0;
+    if (checking) {
+        // Given alone, the option holds one empty value: every level.
+        std::erase(checkLevels, std::string());
+        headless = true;
+    }
     glm::ivec2 size{540, 960};
     if (!sizeText.empty() && !ParseSize(sizeText, size)) {
         std::cerr << "--size takes WxH, each side from " << kSmallestSide << " to " << kLargestSide
@@ -276,7 +292,7 @@ int main(int argc, char** argv) {
 #else
     options.outside.http = std::make_shared<platform::CurlHttpProbe>();
 #endif
-    options.dataDir = platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
+    options.dataDir = checking ? std::string() : platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.outside.games = std::make_shared<game::DesktopGamesService>(options.dataDir);
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
@@ -324,6 +340,14 @@ int main(int argc, char** argv) {
 
     std::optional<LoadingLog> loading(std::in_place);
     if (!engine.Assets().LoadTemplates()) return loading->Fail();
+    if (checking) {
+        loading.reset();
+        engine.SetScreenPixels(size);
+        platform::Log::SetStdout(false);  // the game's own lines would bury the table
+        const int code = game::RunLevelCheck(engine, scriptCommands, checkLevels, checkJson, std::cout, std::cerr);
+        engine.Quit();
+        return code;
+    }
     if (sceneName.empty()) {
         const auto& scenes = engine.Assets().BuildScenes();
         if (scenes.empty()) {

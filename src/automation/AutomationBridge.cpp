@@ -30,16 +30,8 @@ namespace game {
 
 namespace {
 
-// The template a placed piece was made from: copies carry the engine's "(Clone)" suffix.
-std::string TemplateName(std::string name) {
-    constexpr std::string_view kSuffix = "(Clone)";
-    if (name.size() >= kSuffix.size() && name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
-        name.erase(name.size() - kSuffix.size());
-    return name;
-}
-
 std::string TemplateName(const platform::Ref<platform::GameObject>& occupant) {
-    return occupant ? TemplateName(occupant->Name()) : "";
+    return occupant ? AutomationBridge::TemplateName(occupant->Name()) : "";
 }
 
 nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
@@ -158,7 +150,7 @@ void DumpStick(const platform::Engine& engine, nlohmann::json& dump) {
 nlohmann::json PoofState() {
     nlohmann::json poof = {{"shaking", nlohmann::json::array()}, {"puffs", 0}};
     if (const PoofView* view = PoofView::Instance.Get()) {
-        for (const std::string& name : view->Shaking()) poof["shaking"].push_back(TemplateName(name));
+        for (const std::string& name : view->Shaking()) poof["shaking"].push_back(AutomationBridge::TemplateName(name));
         poof["puffs"] = view->PuffCount();
     }
     return poof;
@@ -184,6 +176,15 @@ void DumpTutorialHand(nlohmann::json& dump, const UI& ui) {
 }
 
 }  // namespace
+
+std::string AutomationBridge::TemplateName(std::string objectName) {
+    // Copies carry the engine's "(Clone)" suffix.
+    constexpr std::string_view kSuffix = "(Clone)";
+    if (objectName.size() >= kSuffix.size() &&
+        objectName.compare(objectName.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
+        objectName.erase(objectName.size() - kSuffix.size());
+    return objectName;
+}
 
 StoryScript* AutomationBridge::RunningLevel() {
     const Controller* controller = Controller::self.Get();
@@ -229,7 +230,7 @@ void AutomationBridge::Dump(nlohmann::json& dump) const {
     DumpDeadEnd(dump);
     const StoryScript* level = RunningLevel();
     if (level == nullptr) return;
-    dump["level"]["name"] = TemplateName(level->Object().Self());
+    dump["level"]["name"] = TemplateName(level->Object().Name());
     dump["level"]["frames"] = {FrameState(level->StoryFrame(1), level->matched1),
                                FrameState(level->StoryFrame(2), level->matched2)};
     dump["level"]["faces"] = {Faces(level->StoryFrame(1)), Faces(level->StoryFrame(2))};

@@ -25,6 +25,8 @@ public:
     static const AutomationBridge* Find(platform::Engine& engine);
     // The running level's script, or null.
     static StoryScript* RunningLevel();
+    // The template a placed piece was made from: its object's name without the copy suffix.
+    static std::string TemplateName(std::string objectName);
 
     // Reference-screen position of the active tray piece with this name in the running level.
     std::optional<glm::vec2> PieceOnScreen(const std::string& piece) const;

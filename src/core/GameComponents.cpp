@@ -66,14 +66,7 @@ void RegisterAllComponents(platform::ComponentRegistry& registry) {
 }
 
 void ResetAllStatics() {
-    GlobalData::isInGamePlay = false;
-    GlobalData::isGameOver = false;
-    GlobalData::isInPause = false;
-    GlobalData::isInPurchasePage = false;
-    GlobalData::Picked = false;
-    GlobalData::PlayersLive = false;
-    GlobalData::arrowOn = false;
-    GlobalData::checkStory = false;
+    GlobalData::Reset();
 
     Controller::self.Clear();
     UI::Instance.Clear();

@@ -17,6 +17,12 @@ public:
     static inline bool PlayersLive = false;
     static inline bool arrowOn = false;
     static inline bool checkStory = false;
+
+    // The values a fresh process starts with.
+    static void Reset() {
+        isInGamePlay = isGameOver = isInPause = isInPurchasePage = false;
+        Picked = PlayersLive = arrowOn = checkStory = false;
+    }
 };
 
 }  // namespace game

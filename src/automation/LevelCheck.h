@@ -1,0 +1,111 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace platform {
+class Engine;
+class ScriptCommands;
+}  // namespace platform
+
+namespace game {
+
+// One player's move on the board, in the words of an automation script: a tray piece dropped on a
+// drop point, or a placed piece tapped away (`piece` empty). The check taps the piece itself, where
+// it is drawn, as a player does; the script command `tap` presses its drop point.
+struct BoardMove {
+    std::string piece;
+    int frame = 1;
+    int point = 1;
+
+    std::string Script() const;
+    bool operator==(const BoardMove&) const = default;
+};
+
+// What exploring one level found.
+struct LevelCheckResult {
+    int level = 0;         // 1 for the first of the scene's list
+    std::string name;      // its template's name
+    size_t states = 0;     // distinct board states reached
+    bool winnable = false;
+    std::vector<BoardMove> shortestWin;
+    // Board states from which no win can be reached, each with the shortest way there.
+    struct DeadEnd {
+        std::string state;
+        std::vector<BoardMove> way;
+    };
+    std::vector<DeadEnd> deadEnds;
+    // Dead ends entered straight from a state that could still be won: where a player goes wrong.
+    size_t deadEndEntries = 0;
+    // For every state a win can still be reached from, the first move of a shortest one.
+    std::vector<std::pair<std::string, BoardMove>> nextMoves;
+    std::vector<std::string> unusedPieces;         // in no winning state and kept on no point
+    std::vector<std::string> unreachablePictures;  // the level's pictures no state shows
+    size_t plays = 0;      // fresh starts of the level
+    size_t moves = 0;      // moves played in all
+    size_t surprises = 0;  // a move from a known board that led somewhere new
+
+    bool Passes() const { return winnable && unreachablePictures.empty(); }
+};
+
+// Plays a level of the game scene's list through the real scene, on the engine's stepped clock:
+// every move the player can make, from every board state the moves reach, played as a script
+// plays it (drag, tap) and read once its effects have settled. A state is what the player sees:
+// the occupant of each drop point and each frame's picture.
+class LevelChecker {
+public:
+    // `commands` must hold the game's script commands (drag, tap) and outlive the checker.
+    LevelChecker(platform::Engine& engine, const platform::ScriptCommands& commands, std::string sceneName = "game");
+
+    // The level templates of the scene's list, in order; empty with `error` set when the scene
+    // cannot be loaded or lists none.
+    std::vector<std::string> LevelNames(std::string& error);
+    // Explores level `level` (1 for the first of the list); nothing, with `error`, when it cannot
+    // be played at all (the scene does not load, the level does not start).
+    std::optional<LevelCheckResult> Check(int level, std::string& error);
+
+private:
+    struct Board;
+    struct Found;
+    // The level from a fresh scene, settled before its first move.
+    std::optional<Found> Begin(int level, std::string& error);
+    // One move on the running board, settled.
+    std::optional<Found> Make(int level, const BoardMove& move, std::string& error);
+    std::optional<Found> Settled(int level, std::string& error);
+    bool RunScript(const std::string& text, int level, std::string& error);
+    Board Observe() const;
+    // The running level's tray pieces, by name in scene order, and its own pictures.
+    std::vector<std::string> Tray() const;
+    std::vector<std::string> Pictures() const;
+    // The script lines that make a move as a player would.
+    std::string MoveScript(const BoardMove& move) const;
+    // Keeps the pictures the frames show now: a picture on the way to a win counts as shown.
+    void NotePictures();
+
+    platform::Engine& engine_;
+    const platform::ScriptCommands& commands_;
+    std::string sceneName_;
+    size_t quietSequences_ = 0;
+    std::set<std::string> seenPictures_;
+    size_t plays_ = 0;
+    size_t moves_ = 0;
+};
+
+// The table of results, one level a row: level, states, shortest win, dead ends, unused.
+void PrintLevelTable(const std::vector<LevelCheckResult>& results, std::ostream& out);
+nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results);
+
+// `storyframes --check-levels [LEVEL...] [--json FILE]`: checks the named levels (numbers or
+// template names; every level when none), prints the table and writes the JSON when asked.
+// 0 when every level checked can be won and shows all its pictures, 1 when one cannot, 2 for a
+// level name that is not in the list or a JSON file that cannot be written.
+int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const std::vector<std::string>& levels,
+                  const std::string& jsonFile, std::ostream& out, std::ostream& err);
+
+}  // namespace game
