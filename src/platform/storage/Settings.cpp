@@ -91,26 +91,9 @@ struct ParsedStore {
 // by one, so a single hand edit cannot cost the player the rest of the file.
 ParsedStore ParseStore(const std::string& text, std::map<std::string, std::variant<int, std::string>>& values) {
     ParsedStore parsed;
-    // The parser stops quietly at a NUL byte, which would hide a tail of zeros or garbage.
-    if (auto nul = text.find('\0'); nul != std::string::npos) {
-        parsed.unreadable = "it is not valid JSON (a NUL byte at offset " + std::to_string(nul) + ")";
-        return parsed;
-    }
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& e) {
-        std::string_view what = e.what();
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        if (auto end = what.find("] "); !what.empty() && what.front() == '[' && end != std::string_view::npos)
-            what.remove_prefix(end + 2);
-        parsed.unreadable = "it is not valid JSON (" + Printable(what) + ")";
-        return parsed;
-    }
-    if (!document.is_object()) {
-        parsed.unreadable = std::string("it is a JSON ") + document.type_name() + ", not an object";
-        return parsed;
-    }
+    parsed.unreadable = storefile::ParseObject(text, document);
+    if (parsed.unreadable) return parsed;
     for (const auto& [key, value] : document.items()) {
         const std::string name = "\"" + Printable(key) + "\"";
         if (value.is_string()) {

@@ -13,7 +13,8 @@ using nlohmann::json;
 // Parser messages can quote the offending bytes; keep the log line short and readable.
 constexpr std::size_t kMaxReasonLength = 160;
 
-// Why `text` is not a JSON object, or nullopt when `document` now holds it.
+}  // namespace
+
 std::optional<std::string> ParseObject(const std::string& text, json& document) {
     // The parser stops quietly at a NUL byte, which would hide a tail of zeros or garbage.
     if (auto nul = text.find('\0'); nul != std::string::npos)
@@ -30,8 +31,6 @@ std::optional<std::string> ParseObject(const std::string& text, json& document) 
     if (!document.is_object()) return std::string("it is a JSON ") + document.type_name() + ", not an object";
     return std::nullopt;
 }
-
-}  // namespace
 
 std::string Printable(std::string_view text) {
     std::string out;

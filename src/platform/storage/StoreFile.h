@@ -30,6 +30,10 @@ void SetAside(const std::string& path, const std::string& what, const std::strin
 // folder sync). On failure `error` says which step failed and why, and the old file is untouched.
 bool WriteAtomically(const std::string& path, const std::string& data, std::string& error);
 
+// Why `text` is not a JSON object (a NUL byte, a parse error, another kind of value), or nullopt
+// when `document` now holds the object.
+std::optional<std::string> ParseObject(const std::string& text, nlohmann::json& document);
+
 // `text` made safe and short for a log line: control and non-ASCII bytes become '?'.
 std::string Printable(std::string_view text);
 
