@@ -178,12 +178,13 @@ int main(int argc, char** argv) {
     const platform::Identity identity = GameIdentity();
     CLI::App app{identity.title};
     bool headless = false;
-    std::string dataDir, assetsDir, logFile, sceneName, scriptFile, screenshotFile, sizeText, platformName = "desktop";
+    std::string dataDir, cacheDir, assetsDir, logFile, sceneName, scriptFile, screenshotFile, sizeText, platformName = "desktop";
     double fps = 60.0;
     bool reportStart = false;
     Limits limits;
     app.add_flag("--headless", headless, "Run without a window, on a stepped clock, as fast as the machine allows");
     app.add_option("--data-dir", dataDir, "Folder of the stored settings");
+    app.add_option("--cache-dir", cacheDir, "Folder of the pictures kept between runs to start faster");
     app.add_option("--assets", assetsDir, "Folder of the game's content");
     app.add_option("--fps", fps, "Frames per second (the stepped clock's rate headless)")
         ->check(NumberFrom(1.0, 1000.0, false, "a number of frames per second from 1 to 1000"));
@@ -294,6 +295,10 @@ int main(int argc, char** argv) {
 #endif
     options.dataDir = checking ? std::string() : platform::ResolveDataDir(dataDir, identity, backend->GetDesktop());
     options.outside.games = std::make_shared<game::DesktopGamesService>(options.dataDir);
+#ifndef __EMSCRIPTEN__
+    // The page has no lasting disk of its own for them; there every start rasterizes.
+    options.cacheDir = platform::ResolveCacheDir(cacheDir, "STORYFRAMES_CACHE_DIR", "storyframes");
+#endif
     options.frameStep = 1.0 / fps;
     options.realClock = !headless;
     options.backend = backend;

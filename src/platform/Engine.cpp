@@ -53,6 +53,7 @@ Engine::Engine(Options options) : options_(std::move(options)), backend_(options
     pointer_ = std::make_unique<PointerDispatcher>(*this);
     assets_ = std::make_unique<AssetLibrary>(*this, options_.assetsDir);
     renderer_ = std::make_unique<Renderer>(*this);
+    renderer_->Textures().UseDiskCache(options_.cacheDir);
     ui_ = std::make_unique<UiEventSystem>(*this);
     audio_ = std::make_unique<AudioDevice>(*this, backend_->OpenAudio());
     application_ = std::make_unique<Application>(*this);

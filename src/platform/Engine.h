@@ -38,6 +38,7 @@ public:
     struct Options {
         std::string assetsDir;       // "" = no content on disk
         std::string dataDir;         // "" = stored settings kept in memory only
+        std::string cacheDir;        // rasterized pictures kept between runs; "" = none kept
         double frameStep = 1.0 / 60.0;  // the stepped clock's frame length
         bool realClock = false;      // windowed play uses the wall clock
         glm::vec2 screenSize{1080.0f, 1920.0f};  // the reference screen the game is laid out on

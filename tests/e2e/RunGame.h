@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace testsupport {
@@ -26,9 +27,11 @@ inline RunResult RunCommand(const std::string& command) {
     return run;
 }
 
+// The games the tests run keep their rasterized pictures beside the build, not in the user's cache.
 inline std::string Command(const std::string& arguments) {
     const bool whole = arguments.rfind("env ", 0) == 0;
-    return whole ? arguments : std::string(SF_BINARY) + " " + arguments;
+    const std::string cache = (std::filesystem::path(SF_BINARY).parent_path() / "test-picture-cache").string();
+    return "STORYFRAMES_CACHE_DIR='" + cache + "' " + (whole ? arguments : std::string(SF_BINARY) + " " + arguments);
 }
 
 }  // namespace detail

@@ -114,6 +114,8 @@ struct TextureCache::Impl {
     // By normalised path ("art/./a.svg" and "art/a.svg" are one file); paths leading outside
     // assets/ by their spelling, to be refused once each.
     std::unordered_map<std::string, Source> sources;
+    PictureDiskCache disk{"", ""};
+    uint64_t rasterized = 0;
     TextureId next = 1;
     uint64_t frame = 0;
     uint64_t revision = 0;
@@ -127,8 +129,14 @@ struct TextureCache::Impl {
     // The file behind a path, or null when it cannot be drawn; `key` receives its key.
     Source* Find(const std::string& path, std::string& key);
     bool ReadSvg(Source& source, const std::string& path);
-    bool RasterizeSvg(const Source& source, SizeKey size, Bitmap& out, std::string& error) const {
-        return graphics.RasterizeSvg(source.svgText, {size.first, size.second}, out, error);
+    // From the disk cache when it holds this picture, else rasterized and kept there.
+    bool RasterizeSvg(const Source& source, SizeKey size, Bitmap& out, std::string& error) {
+        const glm::ivec2 request{size.first, size.second};
+        if (disk.Load(source.svgText, request, out)) return true;
+        ++rasterized;
+        if (!graphics.RasterizeSvg(source.svgText, request, out, error)) return false;
+        disk.Store(source.svgText, request, out);
+        return true;
     }
     void Fail(Source& source, const std::string& line) {
         source.failed = true;
@@ -272,6 +280,14 @@ glm::vec2 TextureCache::NaturalSize(const std::string& path) {
     if (!source->naturalKnown && Picture(path) == 0) return {0.0f, 0.0f};
     return source->natural;
 }
+
+void TextureCache::UseDiskCache(const std::string& folder) {
+    impl_->disk = PictureDiskCache(folder, impl_->graphics.RasterizerName());
+}
+
+PictureDiskCache::Counts TextureCache::DiskCounts() const { return impl_->disk.GetCounts(); }
+
+uint64_t TextureCache::SvgRasterizations() const { return impl_->rasterized; }
 
 TextureId TextureCache::Adopt(Bitmap bitmap) {
     if (bitmap.Empty()) return 0;

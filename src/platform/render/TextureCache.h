@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureDiskCache.h"
 #include "platform/system/Bitmap.h"
 
 namespace platform {
@@ -41,6 +42,13 @@ public:
     TextureId Picture(const std::string& path, glm::ivec2 pixelSize = {0, 0});
     // Width and height in pixels as authored (an SVG's own size); {0,0} when it cannot be read.
     glm::vec2 NaturalSize(const std::string& path);
+
+    // Keeps rasterized SVG pictures in `folder` for later runs and draws from it when it holds
+    // the same file's picture at the same size ("" keeps none, the default).
+    void UseDiskCache(const std::string& folder);
+    PictureDiskCache::Counts DiskCounts() const;
+    // How many SVG pictures this cache has had rasterized (those read from the disk cache are not).
+    uint64_t SvgRasterizations() const;
 
     // Takes a picture made by the caller (text). 0 for an empty picture.
     TextureId Adopt(Bitmap bitmap);

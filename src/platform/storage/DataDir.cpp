@@ -64,4 +64,29 @@ std::string ResolveDataDir(const std::string& commandLineDir, const Identity& id
     return result;
 }
 
+std::string ResolveCacheDir(const std::string& commandLineDir, const std::string& envName, const std::string& folderName) {
+    auto variable = [](const std::string& name) -> std::string {
+        const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+        return value == nullptr ? std::string() : std::string(value);
+    };
+    fs::path folder;
+    if (!commandLineDir.empty()) {
+        folder = commandLineDir;
+    } else if (const std::string own = variable(envName); !own.empty()) {
+        folder = own;
+    } else if (const std::string xdg = variable("XDG_CACHE_HOME"); !xdg.empty() && fs::path(xdg).is_absolute()) {
+        folder = fs::path(xdg) / folderName;
+    } else if (const std::string home = variable("HOME"); !home.empty()) {
+        folder = fs::path(home) / ".cache" / folderName;
+    } else {
+        return {};
+    }
+    std::error_code ec;
+    folder = fs::absolute(folder, ec).lexically_normal();
+    if (ec) return {};
+    std::string result = folder.string();
+    while (result.size() > 1 && result.back() == '/') result.pop_back();
+    return result;
+}
+
 }  // namespace platform

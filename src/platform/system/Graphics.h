@@ -26,6 +26,9 @@ public:
     // the picture's proportions, otherwise exactly that size (stretched when the proportions
     // differ).
     virtual bool RasterizeSvg(const std::string& svg, glm::ivec2 size, Bitmap& out, std::string& error) = 0;
+    // The rasterizer and its version ("SDL_image 2.8.2"): pictures made by another one are made
+    // again rather than read from the disk cache.
+    virtual std::string RasterizerName() const = 0;
     // Draws `list` off screen (the reference screen letterboxed into `pixelSize`, black bars,
     // `background` behind the items) and reads it back as 24-bit RGB, rows top to bottom.
     // `pixelSize` is positive; the caller checks its bounds.

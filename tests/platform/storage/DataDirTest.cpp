@@ -204,3 +204,51 @@ TEST(DataDirTest, IdentityDecidesTheVariableAndThePerUserFolder) {
 }
 
 }  // namespace
+
+// The cache folder: each source in turn, absolute and not created until something is written.
+struct CacheChoiceCase {
+    const char* name;
+    const char* commandLine;  // relative to the test folder; nullptr = none given
+    const char* own;          // the game's variable, relative to the test folder; nullptr = unset
+    const char* xdg;          // XDG_CACHE_HOME as given ("@" prefix: relative to the test folder)
+    const char* expected;     // relative to the test folder
+};
+
+class CacheDirChoiceTest : public ::testing::TestWithParam<CacheChoiceCase> {
+protected:
+    TempDir dir{"cache-choice"};
+};
+
+TEST_P(CacheDirChoiceTest, PicksTheFolderWithoutMakingIt) {
+    const CacheChoiceCase& c = GetParam();
+    auto under = [&](const char* relative) { return (dir.Path() / relative).string(); };
+    auto given = [&](const char* value) -> std::optional<std::string> {
+        if (value == nullptr) return std::nullopt;
+        return value[0] == '@' ? under(value + 1) : std::string(value);
+    };
+    ScopedEnv own("SF_CACHE_DIR_TEST", given(c.own));
+    ScopedEnv xdg("XDG_CACHE_HOME", given(c.xdg));
+    ScopedEnv home("HOME", under("home"));
+
+    const std::string result = platform::ResolveCacheDir(c.commandLine ? under(c.commandLine) : "", "SF_CACHE_DIR_TEST", "sf-test");
+
+    EXPECT_EQ(result, (dir.Path() / c.expected).lexically_normal().string());
+    EXPECT_FALSE(fs::exists(result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, CacheDirChoiceTest,
+    ::testing::Values(CacheChoiceCase{"CommandLineFirst", "cmd/", "@own", "@xdg", "cmd"},
+                      CacheChoiceCase{"OwnVariableBeforeXdg", nullptr, "@own", "@xdg", "own"},
+                      CacheChoiceCase{"XdgCacheHome", nullptr, nullptr, "@xdg", "xdg/sf-test"},
+                      CacheChoiceCase{"EmptyOwnVariableIgnored", nullptr, "", "@xdg", "xdg/sf-test"},
+                      CacheChoiceCase{"RelativeXdgIgnored", nullptr, nullptr, "relative/cache", "home/.cache/sf-test"},
+                      CacheChoiceCase{"HomeCacheLast", nullptr, nullptr, nullptr, "home/.cache/sf-test"}),
+    [](const ::testing::TestParamInfo<CacheChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST(CacheDirTest, NoHomeAndNothingGivenMeansNoCache) {
+    ScopedEnv own("SF_CACHE_DIR_TEST", std::nullopt);
+    ScopedEnv xdg("XDG_CACHE_HOME", std::nullopt);
+    ScopedEnv home("HOME", std::nullopt);
+    EXPECT_EQ(platform::ResolveCacheDir("", "SF_CACHE_DIR_TEST", "sf-test"), "");
+}

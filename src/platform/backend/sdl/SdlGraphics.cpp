@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/backend/sdl/Rasterizer.h"
 #include "platform/backend/sdl/SdlSurfaces.h"
@@ -87,6 +88,11 @@ bool SdlGraphics::RasterizeSvg(const std::string& svg, glm::ivec2 size, Bitmap& 
     }
     out = SdlSurfaces::ToBitmap(*exact);
     return true;
+}
+
+std::string SdlGraphics::RasterizerName() const {
+    const SDL_version* v = IMG_Linked_Version();
+    return "SDL_image " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch);
 }
 
 bool SdlGraphics::Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
