@@ -155,6 +155,8 @@ void Engine::Quit() {
     quitRequested_ = true;
     scene_->NotifyAll(&Component::OnQuit);
     settings_->Flush();
+    // The sound device takes a few buffers' time to close; that runs beside the rest of the exit.
+    audio_->BeginClose();
 }
 
 Camera* Engine::MainCamera() const { return mainCamera_.Get(); }

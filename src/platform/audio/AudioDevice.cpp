@@ -82,6 +82,8 @@ AudioDevice::~AudioDevice() = default;
 
 bool AudioDevice::IsSilent() const { return impl_->output->IsSilent(); }
 
+void AudioDevice::BeginClose() { impl_->output->BeginClose(); }
+
 double AudioDevice::DspTime() const { return impl_->clock; }
 
 void AudioDevice::Advance(float deltaSeconds) {

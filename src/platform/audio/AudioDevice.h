@@ -39,6 +39,10 @@ public:
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const;
 
+    // The game is quitting: what is heard stops and the output lets its device go in the
+    // background (the sources' model keeps time as before).
+    void BeginClose();
+
     // Sources that hold a sound (playing or paused).
     size_t ActiveSounds() const;
     // The output's mixer channels allocated and those playing a sound; 0 when silent.

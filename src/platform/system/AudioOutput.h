@@ -37,6 +37,9 @@ public:
     virtual void Play(const Voice& voice) = 0;
     // The voice's sound ends (its source stopped or went).
     virtual void Stop(uint64_t id) = 0;
+    // The game is ending: every sound stops and the device starts closing without the caller
+    // waiting on it (closing a device waits out its buffers); nothing plays after this.
+    virtual void BeginClose() {}
     // Mixer channels allocated and those playing a sound; 0 where there is no mixer.
     virtual int MixerChannels() const = 0;
     virtual int ChannelsInUse() const = 0;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -90,8 +92,14 @@ struct MixerOutput::Impl {
     std::vector<std::weak_ptr<MixerClip>> clips;  // their samples go before the mixer closes
     // Sounds that overlap (music, a jingle, a chime) would add up past full scale and clip.
     std::optional<Limiter> limiter;
+    // Closing the device waits out its buffers (SDL lets two drain after the last), so at quit it
+    // closes on a thread of its own while the program goes on ending.
+    bool closing = false;
+    std::thread closer;
 
     bool Open();
+    void StopAll();
+    void BeginClose();
     void Close();
     Channel* Find(uint64_t id);
     void Halt(Channel& voice);
@@ -133,13 +141,32 @@ bool MixerOutput::Impl::Open() {
     return true;
 }
 
-void MixerOutput::Impl::Close() {
+void MixerOutput::Impl::StopAll() {
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
     voices.clear();
+    std::fill(channelBusy.begin(), channelBusy.end(), false);
     for (const auto& weak : clips)
         if (auto clip = weak.lock()) clip->ReleaseChunk();
-    Mix_CloseAudio();
+}
+
+void MixerOutput::Impl::BeginClose() {
+    if (closing) return;
+    closing = true;
+    StopAll();
+    try {
+        closer = std::thread([] {
+            Mix_CloseAudio();
+            SDL_TLSCleanup();  // SDL frees what it keeps for a thread only when told, on threads it did not make
+        });
+    } catch (const std::system_error&) {
+        Mix_CloseAudio();  // no thread to be had: here, waiting
+    }
+}
+
+void MixerOutput::Impl::Close() {
+    BeginClose();
+    if (closer.joinable()) closer.join();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -248,12 +275,17 @@ MixerOutput::MixerOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 MixerOutput::~MixerOutput() { impl_->Close(); }
 
 std::shared_ptr<AudioClip> MixerOutput::Load(const std::string& path, const std::string& absolutePath, std::string& error) {
+    if (impl_->closing) {
+        error = "the sound device is closing";
+        return nullptr;
+    }
     std::shared_ptr<AudioClip> clip = ClipLoader::Load(path, absolutePath, &impl_->format, error);
     if (auto decoded = std::dynamic_pointer_cast<MixerClip>(clip)) impl_->clips.push_back(decoded);
     return clip;
 }
 
 void MixerOutput::Play(const Voice& model) {
+    if (impl_->closing) return;
     Impl::Channel* voice = impl_->Find(model.id);
     if (voice == nullptr) {
         impl_->voices.push_back(Impl::Channel{});
@@ -285,6 +317,7 @@ void MixerOutput::Play(const Voice& model) {
 }
 
 void MixerOutput::Stop(uint64_t id) {
+    if (impl_->closing) return;
     for (auto it = impl_->voices.begin(); it != impl_->voices.end(); ++it)
         if (it->id == id) {
             impl_->Halt(*it);
@@ -292,6 +325,8 @@ void MixerOutput::Stop(uint64_t id) {
             return;
         }
 }
+
+void MixerOutput::BeginClose() { impl_->BeginClose(); }
 
 int MixerOutput::MixerChannels() const { return static_cast<int>(impl_->channelBusy.size()); }
 

@@ -22,6 +22,7 @@ public:
     std::shared_ptr<AudioClip> Load(const std::string& path, const std::string& absolutePath, std::string& error) override;
     void Play(const Voice& voice) override;
     void Stop(uint64_t id) override;
+    void BeginClose() override;
     int MixerChannels() const override;
     int ChannelsInUse() const override;
 

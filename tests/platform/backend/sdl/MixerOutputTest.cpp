@@ -183,6 +183,31 @@ TEST_F(MixerOutputTest, ChannelsGrowWhenEveryOneIsBusy) {
     EXPECT_EQ(device.ActiveSounds(), 0u);
 }
 
+// Quitting stops what is heard at once and lets the device go in the background; the model keeps
+// time, nothing starts on the device afterwards, and once the engine is gone the device is free.
+TEST_F(MixerOutputTest, QuittingStopsTheSoundsAndFreesTheDevice) {
+    platform::AudioDevice& device = real_->GetAudio();
+    ASSERT_TRUE(device.Clip("audio/one.wav")->Decoded());
+    AudioSource& looped = Source(*real_, "looped");
+    looped.loop = true;
+    looped.Play();
+    real_->RunFrames(2);
+    ASSERT_EQ(device.ChannelsInUse(), 1);
+
+    real_->Quit();
+    EXPECT_EQ(device.ChannelsInUse(), 0);
+    EXPECT_TRUE(looped.IsPlaying());
+    Source(*real_, "after").Play();
+    real_->RunFrames(2);
+    EXPECT_EQ(device.ChannelsInUse(), 0);
+
+    real_.reset();
+    LogCapture log;
+    std::unique_ptr<Engine> next = MakeEngine(false);
+    EXPECT_FALSE(next->GetAudio().IsSilent());
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(MixerOutputTest, ASecondRealDeviceFallsBackToSilence) {
     LogCapture log;
     std::unique_ptr<Engine> second = MakeEngine(false);
