@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/data/ComponentRegistry.h"
@@ -66,6 +68,8 @@ struct AssetLibrary::Impl {
     };
 
     std::map<std::string, Template> byName;
+    // Every file and folder under assets/ by its relative path, listed at the first Exists.
+    std::optional<std::unordered_set<std::string>> listing;
     std::map<std::string, std::string> nameByPath;  // normalised relative path to template name
     bool scanned = false;
     bool buildListRead = false;
@@ -152,6 +156,20 @@ std::string AssetLibrary::Resolve(const std::string& relativePath) const {
     const fs::path absolute = fs::absolute(full, ec);
     if (ec) return "";
     return absolute.lexically_normal().string();
+}
+
+bool AssetLibrary::Exists(const std::string& relativePath) const {
+    if (assetsDir_.empty() || !StaysInside(relativePath)) return false;
+    if (!impl_->listing) {
+        auto& listing = impl_->listing.emplace();
+        std::error_code ec;
+        const fs::path root(assetsDir_);
+        // Linked folders are not walked into (they may loop); paths through them are found on disk.
+        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+            listing.insert(it->path().lexically_relative(root).generic_string());
+    }
+    if (impl_->listing->count(relativePath) != 0) return true;
+    return !Resolve(relativePath).empty();
 }
 
 bool AssetLibrary::LoadTemplates() {

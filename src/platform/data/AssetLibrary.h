@@ -33,7 +33,10 @@ public:
     const std::string& AssetsDir() const { return assetsDir_; }
     // Absolute path of an asset, or "" when it does not exist inside assets/.
     std::string Resolve(const std::string& relativePath) const;
-    bool Exists(const std::string& relativePath) const { return !Resolve(relativePath).empty(); }
+    // Whether something is there. The content folder is listed once, at the first ask, so the
+    // many paths a scene names cost no file system call each; a path not in that listing (an odd
+    // spelling, a file added since) is looked for on disk.
+    bool Exists(const std::string& relativePath) const;
     // Whether a relative path stays inside assets/ (not absolute, no ".." segment), whether or
     // not anything is there.
     static bool StaysInside(const std::string& relativePath);

@@ -1,5 +1,7 @@
 #include "platform/data/JsonText.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Printable.h"
@@ -11,11 +13,18 @@ namespace {
 // The 1-based byte where nesting first goes past kMaxJsonDepth, or 0 when it never does.
 // Brackets inside strings do not count; anything else malformed is left to the parser.
 size_t TooDeepAt(std::string_view text) {
+    // Most bytes are none of these, so a table lookup skips them (every content file passes here).
+    static const auto kSpecial = [] {
+        std::array<bool, 256> special{};
+        for (unsigned char c : std::string_view("\"\\[]{}")) special[c] = true;
+        return special;
+    }();
     size_t depth = 0;
     bool inString = false;
     bool escaped = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (!escaped && !kSpecial[static_cast<unsigned char>(c)]) continue;
         if (inString) {
             if (escaped)
                 escaped = false;

@@ -1,9 +1,14 @@
 #include "platform/services/DesktopAppSdk.h"
 
-#include <array>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -26,23 +31,25 @@ bool SafeRelative(const std::string& text) {
     return true;
 }
 
-// The file's CRC-32 (zlib's) and size; false when it cannot be read to the end.
-bool Measure(const std::filesystem::path& file, uint32_t& crc, uint64_t& size) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::array<char, 64 * 1024> buffer{};
+// Whether a regular file has this size and CRC-32 (zlib's); false too when it cannot be read to
+// the end. A file of another size is not read. `buffer` is the caller's, reused file to file.
+bool Matches(const std::filesystem::path& file, uint64_t size, uint64_t crc, std::vector<unsigned char>& buffer) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) == size;
     uLong sum = crc32(0L, Z_NULL, 0);
-    size = 0;
-    while (in) {
-        in.read(buffer.data(), buffer.size());
-        const std::streamsize got = in.gcount();
+    uint64_t read = 0;
+    while (same) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) same = false;
         if (got <= 0) break;
-        sum = crc32(sum, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(got));
-        size += static_cast<uint64_t>(got);
+        sum = crc32(sum, buffer.data(), static_cast<uInt>(got));
+        read += static_cast<uint64_t>(got);
     }
-    if (in.bad()) return false;
-    crc = static_cast<uint32_t>(sum);
-    return true;
+    ::close(fd);
+    return same && read == size && sum == crc;
 }
 
 DependencyStatus Failed(DependencyStatus::Code code, const std::string& first, int count, const char* what) {
@@ -108,6 +115,7 @@ DependencyStatus DesktopAppSdk::Check(const std::filesystem::path& assetsDir, co
 
     std::string firstMissing, firstChanged;
     int missing = 0, changed = 0;
+    std::vector<unsigned char> buffer(64 * 1024);
     for (const auto& [name, entry] : files->items()) {
         const auto size = entry.is_object() ? entry.find("size") : entry.end();
         const auto crc = entry.is_object() ? entry.find("crc32") : entry.end();
@@ -116,12 +124,9 @@ DependencyStatus DesktopAppSdk::Check(const std::filesystem::path& assetsDir, co
             return {Code::UnavailableOther, manifest.filename().string() + " has a bad entry \"" + name + "\""};
         const std::filesystem::path file = assetsDir / name;
         std::error_code ec;
-        uint32_t gotCrc = 0;
-        uint64_t gotSize = 0;
         if (!std::filesystem::is_regular_file(file, ec)) {
             if (missing++ == 0) firstMissing = name;
-        } else if (!Measure(file, gotCrc, gotSize) || gotSize != size->get<uint64_t>() ||
-                   gotCrc != crc->get<uint64_t>()) {
+        } else if (!Matches(file, size->get<uint64_t>(), crc->get<uint64_t>(), buffer)) {
             if (changed++ == 0) firstChanged = name;
         }
     }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "LoaderFixture.h"
+#include "platform/Engine.h"
+#include "platform/TempDir.h"
 
 namespace {
 
@@ -35,6 +38,23 @@ TEST(AssetPaths, ResolveFindsFilesInsideAssetsOnly) {
         EXPECT_EQ(engine->Assets().Resolve(c.path), expected);
         EXPECT_EQ(engine->Assets().Exists(c.path), c.found != nullptr);
     }
+}
+
+// The folder is listed at the first ask; what appears in it afterwards is still found.
+TEST(AssetPaths, ExistsFindsFilesAddedAfterTheFolderWasListed) {
+    testsupport::TempDir content{"asset-listing"};
+    std::filesystem::create_directories(content.Path() / "art");
+    std::ofstream(content.Path() / "art/first.svg") << "<svg/>";
+    platform::Engine::Options options;
+    options.assetsDir = content.Str();
+    platform::Engine engine(options);
+
+    EXPECT_TRUE(engine.Assets().Exists("art/first.svg"));
+    EXPECT_FALSE(engine.Assets().Exists("art/later.svg"));
+    std::ofstream(content.Path() / "art/later.svg") << "<svg/>";
+    EXPECT_TRUE(engine.Assets().Exists("art/later.svg"));
+    EXPECT_TRUE(engine.Assets().Exists("art//later.svg"));
+    EXPECT_FALSE(engine.Assets().Exists("art/../art/first.svg"));
 }
 
 }  // namespace
