@@ -83,6 +83,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the game draws its text with (src/platform/system/FontFaces.cpp).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-dejavu-core")
+# libcurl is opened at run time (the connectivity probe), so the library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-dejavu-core, libcurl4")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

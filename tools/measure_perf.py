@@ -8,7 +8,8 @@ every run of the game with a data folder of its own, so each is a first start:
   start   - launch to the first presented frame (the programs print it, from SF_LAUNCH_NS)
   memory  - peak resident memory (GNU time's %M)
   cpu     - CPU seconds over a still screen of the given length (user + system)
-Prints a Markdown table of the medians.
+Prints a Markdown table of the medians. The menu is started twice a round: "first start" with an
+empty picture cache (--cache-dir of its own), "later start" with one a run before the rounds filled.
 Usage: tools/measure_perf.py [--runs 5] [--seconds 10] [--build DIR] [--compare OTHER_BUILD_DIR]"""
 import argparse
 import os
@@ -24,16 +25,62 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 FLOOR = "floor (bare SDL2)"
 
 
-def measure(cmd, env):
-    data = None
-    if "{data}" in cmd:
-        data = tempfile.mkdtemp(prefix="sf-perf-")
-        cmd = [data if part == "{data}" else part for part in cmd]
+def measure(cmd, env, once=None):
+    """Runs `cmd` with a fresh folder for each of its "{data}" and "{cache}" places."""
+    fresh = {}
+    for part in cmd:
+        if part in ("{data}", "{cache}") and part not in fresh:
+            fresh[part] = tempfile.mkdtemp(prefix="sf-perf-")
+    cmd = [fresh.get(part, part) for part in cmd]
     try:
-        return measure_once(cmd, env)
+        return (once or measure_once)(cmd, env)
     finally:
-        if data:
-            shutil.rmtree(data, ignore_errors=True)
+        for folder in fresh.values():
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def measure_exit(cmd, env):
+    """Wall seconds from the launch to the exit; the run must end well."""
+    started = time.monotonic()
+    out = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120)
+    took = time.monotonic() - started
+    if out.returncode != 0:
+        sys.exit("%s ended with %d:\n%s" % (" ".join(cmd), out.returncode, out.stdout + out.stderr))
+    return took
+
+
+def exit_rounds(args, env):
+    """Launch to exit: headless after one frame (the floor on SDL's dummy video driver, one frame
+    and out), and windowed, started and quit by a script (the floor presenting one frame)."""
+    quit_script = tempfile.NamedTemporaryFile("w", prefix="sf-quit-", suffix=".txt", delete=False)
+    quit_script.write("quit\n")
+    quit_script.close()
+    headless_env = dict(env, SDL_VIDEODRIVER="dummy")
+    programs = {
+        "headless: floor (dummy video)": ([os.path.join(args.build, "sdl_floor"), "--seconds", "0"], headless_env),
+        "headless: game, one frame": ([os.path.join(args.build, "storyframes"), "--headless", "--frames", "1",
+                                       "--data-dir", "{data}"], env),
+        "window: floor, one frame": ([os.path.join(args.build, "sdl_floor"), "--seconds", "0"], env),
+        "window: game, quit by script": ([os.path.join(args.build, "storyframes"), "--data-dir", "{data}",
+                                          "--script", quit_script.name], env),
+    }
+    if args.compare:
+        programs["headless: compared game, one frame"] = ([os.path.join(args.compare, "storyframes"), "--headless",
+                                                           "--frames", "1", "--data-dir", "{data}"], env)
+        programs["window: compared game, quit by script"] = ([os.path.join(args.compare, "storyframes"), "--data-dir",
+                                                              "{data}", "--script", quit_script.name], env)
+    try:
+        rounds = [{name: measure(cmd, e, measure_exit) for name, (cmd, e) in programs.items()} for _ in range(args.runs)]
+    finally:
+        os.unlink(quit_script.name)
+    print("| program | launch to exit (ms) | / its floor |")
+    print("|---|---|---|")
+    for name in programs:
+        took = statistics.median(r[name] for r in rounds)
+        floor = statistics.median(r["headless: floor (dummy video)" if name.startswith("headless") else
+                                    "window: floor, one frame"] for r in rounds)
+        print("| %s | %.0f | %.2fx |" % (name, 1000 * took, took / floor))
+    print("(runs: %d, medians)" % args.runs)
 
 
 def measure_once(cmd, env):
@@ -50,6 +97,7 @@ def measure_once(cmd, env):
 
 def main():
     ap = argparse.ArgumentParser()
+    ap.add_argument("--exits", action="store_true", help="measure launch to exit (headless, and quit by script) instead")
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--seconds", type=float, default=10.0)
     ap.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
@@ -71,17 +119,29 @@ def main():
         return [os.path.join(build, "storyframes"), *extra, "--seconds", str(args.seconds), "--data-dir", "{data}",
                 "--report-start"]
 
+    if args.exits:
+        try:
+            exit_rounds(args, env)
+        finally:
+            if xvfb:
+                xvfb.terminate()
+        return
+    # Filled by one run before the rounds: what a player's second start finds.
+    primed = tempfile.mkdtemp(prefix="sf-perf-cache-")
     programs = {
         FLOOR: [os.path.join(args.build, "sdl_floor"), "--seconds", str(args.seconds)],
-        "menu": game(args.build),
-        "demo scene": game(args.build, "--scene", "demo"),
+        "menu, first start": game(args.build) + ["--cache-dir", "{cache}"],
+        "menu, later start": game(args.build) + ["--cache-dir", primed],
+        "demo scene": game(args.build, "--scene", "demo") + ["--cache-dir", "{cache}"],
     }
     if args.compare:
         programs["menu, compared build"] = game(args.compare)
     try:
+        measure(programs["menu, later start"], env)
         # Paired: each round runs every program once, so a busy spell of the machine hits all alike.
         rounds = [{name: measure(cmd, env) for name, cmd in programs.items()} for _ in range(args.runs)]
     finally:
+        shutil.rmtree(primed, ignore_errors=True)
         if xvfb:
             xvfb.terminate()
     results = {name: [statistics.median(r[name][i] for r in rounds) for i in range(3)] for name in programs}

@@ -141,10 +141,14 @@ AssetLibrary::~AssetLibrary() = default;
 
 bool AssetLibrary::StaysInside(const std::string& relativePath) {
     if (relativePath.empty()) return false;
-    const fs::path path(relativePath);
-    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
-    for (const fs::path& part : path)
-        if (part == "..") return false;
+    // Asked for every asset path a scene names, so by the string rather than as a path: no root
+    // and no ".." between the slashes.
+    if (relativePath.front() == '/') return false;
+    for (size_t start = 0; start <= relativePath.size();) {
+        const size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        if (relativePath.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
     return true;
 }
 

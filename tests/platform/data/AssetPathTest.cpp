@@ -40,6 +40,15 @@ TEST(AssetPaths, ResolveFindsFilesInsideAssetsOnly) {
     }
 }
 
+TEST(AssetPaths, StaysInsideRefusesRootsAndParentSteps) {
+    const std::pair<const char*, bool> cases[] = {
+        {"art/a.svg", true}, {"art//a.svg", true}, {"./art/a.svg", true}, {"..art/a..svg", true}, {"art/", true},
+        {"", false}, {"/art/a.svg", false}, {"..", false}, {"../a", false}, {"art/..", false}, {"art/../a", false},
+        {"art//../a", false},
+    };
+    for (const auto& [path, inside] : cases) EXPECT_EQ(platform::AssetLibrary::StaysInside(path), inside) << path;
+}
+
 // The folder is listed at the first ask; what appears in it afterwards is still found.
 TEST(AssetPaths, ExistsFindsFilesAddedAfterTheFolderWasListed) {
     testsupport::TempDir content{"asset-listing"};
