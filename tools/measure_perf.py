@@ -51,18 +51,20 @@ def measure_exit(cmd, env):
 
 def exit_rounds(args, env):
     """Launch to exit: headless after one frame (the floor on SDL's dummy video driver, one frame
-    and out), and windowed, started and quit by a script (the floor presenting one frame)."""
+    and out), and windowed, started and quit by a script (the floor presenting one frame), the
+    game as a later start (its picture cache filled by a run before the rounds)."""
     quit_script = tempfile.NamedTemporaryFile("w", prefix="sf-quit-", suffix=".txt", delete=False)
     quit_script.write("quit\n")
     quit_script.close()
     headless_env = dict(env, SDL_VIDEODRIVER="dummy")
+    primed = tempfile.mkdtemp(prefix="sf-perf-cache-")  # a later start's picture cache, filled below
     programs = {
         "headless: floor (dummy video)": ([os.path.join(args.build, "sdl_floor"), "--seconds", "0"], headless_env),
         "headless: game, one frame": ([os.path.join(args.build, "storyframes"), "--headless", "--frames", "1",
                                        "--data-dir", "{data}"], env),
         "window: floor, one frame": ([os.path.join(args.build, "sdl_floor"), "--seconds", "0"], env),
         "window: game, quit by script": ([os.path.join(args.build, "storyframes"), "--data-dir", "{data}",
-                                          "--script", quit_script.name], env),
+                                          "--cache-dir", primed, "--script", quit_script.name], env),
     }
     if args.compare:
         programs["headless: compared game, one frame"] = ([os.path.join(args.compare, "storyframes"), "--headless",
@@ -70,9 +72,11 @@ def exit_rounds(args, env):
         programs["window: compared game, quit by script"] = ([os.path.join(args.compare, "storyframes"), "--data-dir",
                                                               "{data}", "--script", quit_script.name], env)
     try:
+        measure(*programs["window: game, quit by script"], measure_exit)
         rounds = [{name: measure(cmd, e, measure_exit) for name, (cmd, e) in programs.items()} for _ in range(args.runs)]
     finally:
         os.unlink(quit_script.name)
+        shutil.rmtree(primed, ignore_errors=True)
     print("| program | launch to exit (ms) | / its floor |")
     print("|---|---|---|")
     for name in programs:

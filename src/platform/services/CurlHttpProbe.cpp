@@ -16,20 +16,16 @@ namespace {
 
 // libcurl is opened when the first probe runs, not at every start: with what it links (TLS,
 // Kerberos, LDAP, ...) it is two dozen shared libraries to load and relocate, and most runs
-// never probe.
+// never probe. Every function the probe calls, by its name after "curl_": one list for the table
+// and the lookup.
+#define SF_CURL_FUNCTIONS(X) \
+    X(global_init) X(url) X(url_set) X(url_get) X(url_cleanup) X(free) X(easy_init) X(easy_setopt) X(easy_perform) \
+    X(easy_getinfo) X(easy_strerror) X(easy_cleanup)
+
 struct Curl {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_url) url = nullptr;
-    decltype(&curl_url_set) url_set = nullptr;
-    decltype(&curl_url_get) url_get = nullptr;
-    decltype(&curl_url_cleanup) url_cleanup = nullptr;
-    decltype(&curl_free) free = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_perform) easy_perform = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+#define SF_CURL_MEMBER(name) decltype(&curl_##name) name = nullptr;
+    SF_CURL_FUNCTIONS(SF_CURL_MEMBER)
+#undef SF_CURL_MEMBER
 };
 
 template <typename F>
@@ -54,23 +50,15 @@ const Curl* CurlReady() {
             return;
         }
         std::string missing;
-        Find(library, "curl_global_init", curl.global_init, missing);
-        Find(library, "curl_url", curl.url, missing);
-        Find(library, "curl_url_set", curl.url_set, missing);
-        Find(library, "curl_url_get", curl.url_get, missing);
-        Find(library, "curl_url_cleanup", curl.url_cleanup, missing);
-        Find(library, "curl_free", curl.free, missing);
-        Find(library, "curl_easy_init", curl.easy_init, missing);
-        Find(library, "curl_easy_setopt", curl.easy_setopt, missing);
-        Find(library, "curl_easy_perform", curl.easy_perform, missing);
-        Find(library, "curl_easy_getinfo", curl.easy_getinfo, missing);
-        Find(library, "curl_easy_strerror", curl.easy_strerror, missing);
-        Find(library, "curl_easy_cleanup", curl.easy_cleanup, missing);
+#define SF_CURL_FIND(name) Find(library, "curl_" #name, curl.name, missing);
+        SF_CURL_FUNCTIONS(SF_CURL_FIND)
+#undef SF_CURL_FIND
         if (!missing.empty()) {
             Log::Line("The connectivity probe's libcurl has no " + missing + "; the game counts as offline");
             return;
         }
         ready = curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!ready) Log::Line("The connectivity probe could not set up libcurl; the game counts as offline");
     });
     return ready ? &curl : nullptr;
 }
