@@ -154,6 +154,9 @@ void MixerOutput::Impl::BeginClose() {
     if (closing) return;
     closing = true;
     StopAll();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    Mix_CloseAudio();  // a page without threads: here, waiting
+#else
     try {
         closer = std::thread([] {
             Mix_CloseAudio();
@@ -162,6 +165,7 @@ void MixerOutput::Impl::BeginClose() {
     } catch (const std::system_error&) {
         Mix_CloseAudio();  // no thread to be had: here, waiting
     }
+#endif
 }
 
 void MixerOutput::Impl::Close() {
