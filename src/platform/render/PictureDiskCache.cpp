@@ -61,29 +61,21 @@ uint64_t PixelChecksum(const std::vector<uint32_t>& pixels) {
     return h ^ pixels.size();
 }
 
-bool ReadAll(int fd, void* to, size_t size) {
-    auto* at = static_cast<char*>(to);
+// Moves all `size` bytes with read or write, going on after interruptions and short transfers.
+template <typename Io, typename Byte>
+bool Transfer(Io io, int fd, Byte* at, size_t size) {
     while (size > 0) {
-        const ssize_t got = ::read(fd, at, size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        at += got;
-        size -= static_cast<size_t>(got);
+        const ssize_t done = io(fd, at, size);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        at += done;
+        size -= static_cast<size_t>(done);
     }
     return true;
 }
 
-bool WriteAll(int fd, const void* from, size_t size) {
-    const auto* at = static_cast<const char*>(from);
-    while (size > 0) {
-        const ssize_t put = ::write(fd, at, size);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        at += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
-}
+bool ReadAll(int fd, void* to, size_t size) { return Transfer(::read, fd, static_cast<char*>(to), size); }
+bool WriteAll(int fd, const void* from, size_t size) { return Transfer(::write, fd, static_cast<const char*>(from), size); }
 
 struct Fd {
     int fd = -1;
