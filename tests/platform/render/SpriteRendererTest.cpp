@@ -25,7 +25,7 @@ using platform::SpriteRenderer;
 
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+constexpr float kDrawTolerance = 1e-3f;
 const char* kSvg = "art/halves.svg";  // 40x20: natural size 0.4 x 0.2 units
 const char* kPng = "art/tiny.png";    // 3x2
 
@@ -96,11 +96,11 @@ TEST_F(SpriteRendererTest, DrawsAtTheObjectsPlaceTurnAndScale) {
         ASSERT_EQ(items.size(), 1u) << c.name;
         const DrawItem& item = items[0];
         EXPECT_NE(item.texture, 0u) << c.name;
-        EXPECT_NEAR(item.center.x, c.center.x, kTolerance) << c.name;
-        EXPECT_NEAR(item.center.y, c.center.y, kTolerance) << c.name;
-        EXPECT_NEAR(item.size.x, c.size.x, kTolerance) << c.name;
-        EXPECT_NEAR(item.size.y, c.size.y, kTolerance) << c.name;
-        EXPECT_NEAR(std::remainder(item.angle - c.angle, 360.0f), 0.0f, kTolerance) << c.name << ": " << item.angle;
+        EXPECT_NEAR(item.center.x, c.center.x, kDrawTolerance) << c.name;
+        EXPECT_NEAR(item.center.y, c.center.y, kDrawTolerance) << c.name;
+        EXPECT_NEAR(item.size.x, c.size.x, kDrawTolerance) << c.name;
+        EXPECT_NEAR(item.size.y, c.size.y, kDrawTolerance) << c.name;
+        EXPECT_NEAR(std::remainder(item.angle - c.angle, 360.0f), 0.0f, kDrawTolerance) << c.name << ": " << item.angle;
         EXPECT_EQ(item.flipX, c.flip) << c.name;
         engine->GetScene().DestroyImmediate(sprite.Object());
     }
@@ -114,11 +114,11 @@ TEST_F(SpriteRendererTest, ChildrenFollowTheirParentsTransform) {
     const std::vector<DrawItem> items = Frame();
     ASSERT_EQ(items.size(), 1u);
     // Local (1, 0) turned a quarter and doubled is world (0, 2).
-    EXPECT_NEAR(items[0].center.x, 540.0f, kTolerance);
-    EXPECT_NEAR(items[0].center.y, 760.0f, kTolerance);
-    EXPECT_NEAR(items[0].size.x, 80.0f, kTolerance);
-    EXPECT_NEAR(items[0].size.y, 40.0f, kTolerance);
-    EXPECT_NEAR(items[0].angle, -90.0f, kTolerance);
+    EXPECT_NEAR(items[0].center.x, 540.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].center.y, 760.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].size.x, 80.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].size.y, 40.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].angle, -90.0f, kDrawTolerance);
 }
 
 TEST_F(SpriteRendererTest, BackToFrontBySortingOrderThenCreation) {
@@ -241,7 +241,7 @@ TEST_F(SpriteRendererTest, SvgIsAskedForAtTheSizeItIsShown) {
     // A window at half the reference size needs half the pixels; the item keeps its screen size.
     engine->GetRenderer().SetDetailScale(0.5f);
     EXPECT_EQ(settledSize(), glm::ivec2(200, 100));
-    EXPECT_NEAR(Frame()[0].size.x, 400.0f, kTolerance);
+    EXPECT_NEAR(Frame()[0].size.x, 400.0f, kDrawTolerance);
     engine->GetRenderer().SetDetailScale(1.0f);
     EXPECT_EQ(settledSize(), glm::ivec2(400, 200));
 }
