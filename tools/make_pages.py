@@ -202,7 +202,7 @@ def free_gift(root):
     return node("FreeGiftGroup", [centred((-150, -50), (240, 210))], [
         round_button("FreeGift", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "FreeGift", root, "gift",
                      "art/ui/button_round_green.svg"),
-        node("Caption", [rect((0, 0), (1, 0), (0, -30), (0, 90), (0.5, 0)), text("FREE GIFT", 36, INK)])])
+        node("Caption", [rect((0, 0), (1, 0), (0, -42), (0, 90), (0.5, 0)), text("FREE GIFT", 36, INK, alignment=1)])])
 
 
 def games_service_buttons(root):
