@@ -219,6 +219,14 @@ std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const st
     return view != nullptr ? view->DropPointOnScreen(point) : std::nullopt;
 }
 
+std::optional<glm::vec2> AutomationBridge::TapOnScreen(int frame, const std::string& point) const {
+    const StoryScript* level = RunningLevel();
+    const FrameView3Character* view = level != nullptr ? level->StoryFrame(frame) : nullptr;
+    if (view == nullptr) return std::nullopt;
+    if (auto piece = view->PlacedPieceOnScreen(point)) return piece;
+    return view->DropPointOnScreen(point);
+}
+
 void AutomationBridge::Dump(nlohmann::json& dump) const {
     if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage) dump["page"] = ui->currentActivePage->Name();
     if (const UI* ui = UI::Instance.Get()) DumpBuddy(dump, *ui);

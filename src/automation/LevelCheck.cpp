@@ -15,7 +15,6 @@
 #include "automation/AutomationBridge.h"
 #include "board/FrameView3Character.h"
 #include "board/PickupView.h"
-#include "board/PieceColliders.h"
 #include "core/Controller.h"
 #include "core/CoreKeys.h"
 #include "core/GlobalData.h"
@@ -26,7 +25,6 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/log/Printable.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/storage/Settings.h"
@@ -246,25 +244,6 @@ std::optional<LevelChecker::Found> LevelChecker::Begin(int level, std::string& e
     return Settled(level, error);
 }
 
-std::string LevelChecker::MoveScript(const BoardMove& move) const {
-    if (!move.piece.empty()) return move.Script();
-    // A player taps the piece itself, which need not cover its drop point (a prop stands above it).
-    const StoryScript* script = AutomationBridge::RunningLevel();
-    const FrameView3Character* view = script != nullptr ? script->StoryFrame(move.frame) : nullptr;
-    const platform::Ref<platform::GameObject>* record = view != nullptr ? view->Record(move.point) : nullptr;
-    const platform::Camera* camera = engine_.MainCamera();
-    if (record == nullptr || !*record || camera == nullptr) return move.Script();
-    std::optional<glm::vec2> centre;
-    ForEachCollider(**record, [&](platform::Collider2D& collider) {
-        const platform::Collider2D::WorldShape shape = collider.GetWorldShape();
-        if (!centre && collider.Enabled() && collider.PointerTarget() && shape.HasExtent()) centre = shape.centre;
-    });
-    if (!centre) return move.Script();
-    const glm::vec2 at = camera->WorldToScreen(*centre, engine_.ScreenSize());
-    const std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
-    return "press " + where + "\nframes 1\nrelease " + where + "\nframes 1";
-}
-
 void LevelChecker::NotePictures() {
     const StoryScript* script = AutomationBridge::RunningLevel();
     if (script == nullptr) return;
@@ -274,7 +253,7 @@ void LevelChecker::NotePictures() {
 
 std::optional<LevelChecker::Found> LevelChecker::Make(int level, const BoardMove& move, std::string& error) {
     ++moves_;
-    if (!RunScript(MoveScript(move) + "\nwait " + std::to_string(kTestSeconds) + "\n", level, error)) return std::nullopt;
+    if (!RunScript(move.Script() + "\nwait " + std::to_string(kTestSeconds) + "\n", level, error)) return std::nullopt;
     const double until = engine_.GetTime().TimeSinceStart() + kLongestSettleSeconds;
     while (engine_.Sequences().RunningCount() > quietSequences_ && engine_.GetTime().TimeSinceStart() < until) {
         engine_.RunFrame();

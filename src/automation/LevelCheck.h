@@ -24,6 +24,7 @@ struct BoardMove {
     int frame = 1;
     int point = 1;
 
+    // The script line that makes the move as a player would (a `tap` presses the piece itself).
     std::string Script() const;
     bool operator==(const BoardMove&) const = default;
 };
@@ -83,8 +84,6 @@ private:
     // The running level's tray pieces, by name in scene order, and its own pictures.
     std::vector<std::string> Tray() const;
     std::vector<std::string> Pictures() const;
-    // The script lines that make a move as a player would.
-    std::string MoveScript(const BoardMove& move) const;
     // Keeps the pictures the frames show now: a picture on the way to a win counts as shown.
     void NotePictures();
 

@@ -80,6 +80,20 @@ std::optional<glm::vec2> FrameView3Character::DropPointOnScreen(const std::strin
     return camera->WorldToScreen({at.x, at.y}, GetEngine().ScreenSize());
 }
 
+std::optional<glm::vec2> FrameView3Character::PlacedPieceOnScreen(const std::string& point) const {
+    const int number = point == "1" ? 1 : point == "2" ? 2 : point == "3" ? 3 : 0;
+    const platform::Ref<platform::GameObject>* record = Record(number);
+    const platform::Camera* camera = GetEngine().MainCamera();
+    if (record == nullptr || !*record || camera == nullptr) return std::nullopt;
+    std::optional<glm::vec2> centre;
+    ForEachCollider(**record, [&](platform::Collider2D& collider) {
+        const platform::Collider2D::WorldShape shape = collider.GetWorldShape();
+        if (!centre && collider.Enabled() && collider.PointerTarget() && shape.HasExtent()) centre = shape.centre;
+    });
+    if (!centre) return std::nullopt;
+    return camera->WorldToScreen(*centre, GetEngine().ScreenSize());
+}
+
 void FrameView3Character::ChangeCharacter(int point, platform::GameObject& headGO, platform::GameObject& position) {
     ImageList* collection = Collection("character", headGO.Name());
     if (collection == nullptr) return;

@@ -147,6 +147,16 @@ TEST(LevelsTest, LevelTwoWithTheGirlfriendAtTheDoorIsNotTheStory) {
     std::filesystem::remove_all(data);
 }
 
+// A placed prop takes taps where it is drawn, above its drop point: `tap` presses it there.
+TEST(LevelsTest, ATapOnAPropStandingAboveItsPointTakesItAway) {
+    const auto data = FreshData("sf_level6_tap_teddy", 6);
+    const auto dumps = PlayDumps(data, "frames 3\ndrag Teddy 1 1\nwait 1\ndump\ntap 1 1\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["level"]["frames"][0]["points"]["1"], "Teddy");
+    EXPECT_EQ(dumps[1]["level"]["frames"][0]["points"]["1"], "");
+    std::filesystem::remove_all(data);
+}
+
 TEST(LevelsTest, LevelThreePoliceWaitInTheDarkUntilTheLightGoesOn) {
     const auto data = FreshData("sf_level3_police_first", 3);
     const RunResult run = PlayScript(data, "frames 3\ndrag Thief 1 1\ndrag Police 2 2\nwait 1\ndump\n"
