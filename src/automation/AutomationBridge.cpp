@@ -15,6 +15,7 @@
 #include "board/StickView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
+#include "levels/BoardState.h"
 #include "levels/StoryScript.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -177,14 +178,7 @@ void DumpTutorialHand(nlohmann::json& dump, const UI& ui) {
 
 }  // namespace
 
-std::string AutomationBridge::TemplateName(std::string objectName) {
-    // Copies carry the engine's "(Clone)" suffix.
-    constexpr std::string_view kSuffix = "(Clone)";
-    if (objectName.size() >= kSuffix.size() &&
-        objectName.compare(objectName.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
-        objectName.erase(objectName.size() - kSuffix.size());
-    return objectName;
-}
+std::string AutomationBridge::TemplateName(std::string objectName) { return BoardState::TemplateName(std::move(objectName)); }
 
 StoryScript* AutomationBridge::RunningLevel() {
     const Controller* controller = Controller::self.Get();

@@ -27,6 +27,8 @@ public:
 
     void Check1() override;
     void Check2() override;
+    // The story never ends with the wife: her dinner is where it stops.
+    std::vector<std::string> UnreadPictureFields() const override { return {"finish_wife"}; }
 
     static void Fields(platform::FieldList<LevelView2>& f);
 

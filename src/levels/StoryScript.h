@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
@@ -44,6 +45,9 @@ public:
     // Story frame 1 or 2: its drop points and its picture (null when the level lacks it).
     virtual FrameView3Character* StoryFrame(int which) const = 0;
     virtual platform::SpriteRenderer* FramePicture(int which) const = 0;
+    // Picture fields the template carries that no line of this script reads: no board can show
+    // them, so the level check lists them apart instead of calling them unreachable.
+    virtual std::vector<std::string> UnreadPictureFields() const { return {}; }
 
 protected:
     enum class Cue { matchedRight, matchedWrong, levelWin };

@@ -78,6 +78,12 @@ TEST(LevelCheckTest, TheCalmDinnerWithTheWifeIsADeadEnd) {
     const auto [run, checked] = Check(dir, "Level2");
     ASSERT_TRUE(checked.is_object()) << run.output;
     const json& level = checked["levels"][0];
+    // The wife's ending is a picture the script never reads: listed apart, not a fault.
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("picture finish_wife (unused by script)"), std::string::npos) << run.output;
+    EXPECT_EQ(level["unusedByScript"], json({"art/level2/finish_wife.svg"}));
+    EXPECT_EQ(level["unreachablePictures"], json::array());
+    EXPECT_TRUE(level["passes"]);
     EXPECT_TRUE(level["winnable"]);
     EXPECT_EQ(level["shortestWin"].size(), 3u);
     EXPECT_EQ(level["shortestWin"].back(), "drag Wife 2 1");
