@@ -9,6 +9,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@
 #include "platform/Engine.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/JsonText.h"
 #include "platform/log/Printable.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -460,8 +462,66 @@ nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
     return {{"levels", levels}, {"passed", passed}};
 }
 
-int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const std::vector<std::string>& levels,
-                  const std::string& jsonFile, std::ostream& out, std::ostream& err) {
+nlohmann::json LevelSolutionsJson(const std::vector<LevelCheckResult>& results) {
+    nlohmann::json levels = nlohmann::json::object();
+    for (const LevelCheckResult& r : results) {
+        nlohmann::json nextMoves = nlohmann::json::object();
+        for (const auto& [state, move] : r.nextMoves) nextMoves[state] = move.Script();
+        nlohmann::json deadEnds = nlohmann::json::array();
+        for (const LevelCheckResult::DeadEnd& end : r.deadEnds) deadEnds.push_back(end.state);
+        levels[r.name] = {{"level", r.level},
+                          {"states", r.states},
+                          {"shortestWin", r.winnable ? Moves(r.shortestWin) : nlohmann::json(nullptr)},
+                          {"deadEnds", deadEnds},
+                          {"nextMoves", nextMoves},
+                          {"unusedPieces", r.unusedPieces},
+                          {"unreachablePictures", r.unreachablePictures},
+                          {"unusedByScript", r.unusedByScript}};
+    }
+    return levels;
+}
+
+namespace {
+
+bool ReadJsonFile(const std::string& file, nlohmann::json& data, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "it cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return platform::ParseJsonText(text.str(), data, error);
+}
+
+bool WriteJsonFile(const std::string& file, const nlohmann::json& data) {
+    std::ofstream out(file);
+    out << data.dump(1) << "\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// The levels of `found` whose entry in the solutions file differs from what the check found.
+std::vector<std::string> Outdated(const nlohmann::json& shipped, const nlohmann::json& found) {
+    std::vector<std::string> names;
+    const nlohmann::json* levels = shipped.is_object() && shipped.contains("levels") ? &shipped["levels"] : nullptr;
+    for (const auto& [name, level] : found.items())
+        if (levels == nullptr || !levels->is_object() || !levels->contains(name) || (*levels)[name] != level) names.push_back(name);
+    return names;
+}
+
+}  // namespace
+
+int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const LevelCheckOptions& options,
+                  std::ostream& out, std::ostream& err) {
+    const std::vector<std::string>& levels = options.levels;
+    const std::string& jsonFile = options.jsonFile;
+    // A file to compare with that cannot be read is said before the long run, not after.
+    nlohmann::json shipped;
+    if (std::string error; !options.solutionsFile.empty() && !ReadJsonFile(options.solutionsFile, shipped, error)) {
+        err << "Cannot read the solutions " << options.solutionsFile << ": " << error << "\n";
+        return 2;
+    }
     LevelChecker checker(engine, commands);
     std::string error;
     const std::vector<std::string> names = checker.LevelNames(error);
@@ -505,6 +565,28 @@ int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& comm
         file.close();
         if (!file) {
             err << "Could not write " << jsonFile << "\n";
+            return 2;
+        }
+    }
+    const nlohmann::json found = LevelSolutionsJson(results);
+    if (!options.solutionsFile.empty()) {
+        const std::vector<std::string> outdated = Outdated(shipped, found);
+        if (!outdated.empty()) {
+            err << options.solutionsFile << " no longer matches what the check finds for " << Joined(outdated, ", ")
+                << "; write it again with --write-solutions (docs/levels.md says how)\n";
+            failed = true;
+        }
+    }
+    if (!options.writeSolutionsFile.empty()) {
+        // The levels not checked this time keep what the file said of them.
+        nlohmann::json written;
+        std::string error;
+        if (!std::filesystem::exists(options.writeSolutionsFile) || !ReadJsonFile(options.writeSolutionsFile, written, error) ||
+            !written.is_object() || !written.contains("levels") || !written["levels"].is_object())
+            written = {{"levels", nlohmann::json::object()}};
+        for (const auto& [name, level] : found.items()) written["levels"][name] = level;
+        if (!WriteJsonFile(options.writeSolutionsFile, written)) {
+            err << "Could not write " << options.writeSolutionsFile << "\n";
             return 2;
         }
     }

@@ -98,11 +98,23 @@ private:
 void PrintLevelTable(const std::vector<LevelCheckResult>& results, std::ostream& out);
 nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results);
 
-// `storyframes --check-levels [LEVEL...] [--json FILE]`: checks the named levels (numbers or
-// template names; every level when none), prints the table and writes the JSON when asked.
-// 0 when every level checked can be won and shows all its pictures, 1 when one cannot, 2 for a
-// level name that is not in the list or a JSON file that cannot be written.
-int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const std::vector<std::string>& levels,
-                  const std::string& jsonFile, std::ostream& out, std::ostream& err);
+// What play needs of the results (next moves, dead ends) and the table's figures, per level by
+// template name: the shipped solutions file's "levels".
+nlohmann::json LevelSolutionsJson(const std::vector<LevelCheckResult>& results);
+
+struct LevelCheckOptions {
+    std::vector<std::string> levels;  // numbers or template names; every level when empty
+    std::string jsonFile;             // the whole report, when set
+    std::string solutionsFile;        // the shipped solutions, compared with what the check finds
+    std::string writeSolutionsFile;   // the solutions written (the checked levels replaced)
+};
+
+// `storyframes --check-levels [LEVEL...] [--json FILE] [--solutions FILE] [--write-solutions
+// FILE]`: checks the levels, prints the table and writes or compares the files asked for.
+// 0 when every level checked can be won and shows all its pictures (and the solutions file
+// matches), 1 when one cannot (or it does not), 2 for a level name that is not in the list or a
+// file that cannot be read or written.
+int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const LevelCheckOptions& options,
+                  std::ostream& out, std::ostream& err);
 
 }  // namespace game

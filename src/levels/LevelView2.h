@@ -21,8 +21,6 @@ public:
     platform::AssetPath finish_gf;
     bool legal = false;
 
-    static constexpr const char* kDeadEndMessage = "Oops! Try again";
-
     LevelView2() { title = "Cheating Husband"; }
 
     void Check1() override;
@@ -40,9 +38,6 @@ protected:
     platform::Sequence Change2() override { return ShowEnding(finish_gf); }
 
 private:
-    // The wife's dinner is on the strip: say so, since nothing else can happen now.
-    platform::Sequence AfterTheWife(platform::SequenceHandle dinner);
-
     platform::AssetPath chosen_;
 };
 
