@@ -62,6 +62,12 @@ nlohmann::json Moves(const std::vector<BoardMove>& moves) {
     return out;
 }
 
+nlohmann::json NextMoves(const LevelCheckResult& result) {
+    nlohmann::json moves = nlohmann::json::object();
+    for (const auto& [state, move] : result.nextMoves) moves[state] = move.Script();
+    return moves;
+}
+
 std::string Joined(const std::vector<std::string>& words, const char* separator) {
     std::string text;
     for (const std::string& word : words) text += (text.empty() ? "" : separator) + word;
@@ -437,8 +443,6 @@ void PrintLevelTable(const std::vector<LevelCheckResult>& results, std::ostream&
 nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
     nlohmann::json levels = nlohmann::json::array();
     for (const LevelCheckResult& r : results) {
-        nlohmann::json nextMoves = nlohmann::json::object();
-        for (const auto& [state, move] : r.nextMoves) nextMoves[state] = move.Script();
         nlohmann::json deadEnds = nlohmann::json::array();
         for (const LevelCheckResult::DeadEnd& end : r.deadEnds) deadEnds.push_back({{"state", end.state}, {"way", Moves(end.way)}});
         levels.push_back({{"level", r.level},
@@ -448,7 +452,7 @@ nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
                           {"shortestWin", r.winnable ? Moves(r.shortestWin) : nlohmann::json(nullptr)},
                           {"deadEnds", deadEnds},
                           {"deadEndEntries", r.deadEndEntries},
-                          {"nextMoves", nextMoves},
+                          {"nextMoves", NextMoves(r)},
                           {"unusedPieces", r.unusedPieces},
                           {"unreachablePictures", r.unreachablePictures},
                           {"unusedByScript", r.unusedByScript},
@@ -465,15 +469,13 @@ nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
 nlohmann::json LevelSolutionsJson(const std::vector<LevelCheckResult>& results) {
     nlohmann::json levels = nlohmann::json::object();
     for (const LevelCheckResult& r : results) {
-        nlohmann::json nextMoves = nlohmann::json::object();
-        for (const auto& [state, move] : r.nextMoves) nextMoves[state] = move.Script();
         nlohmann::json deadEnds = nlohmann::json::array();
         for (const LevelCheckResult::DeadEnd& end : r.deadEnds) deadEnds.push_back(end.state);
         levels[r.name] = {{"level", r.level},
                           {"states", r.states},
                           {"shortestWin", r.winnable ? Moves(r.shortestWin) : nlohmann::json(nullptr)},
                           {"deadEnds", deadEnds},
-                          {"nextMoves", nextMoves},
+                          {"nextMoves", NextMoves(r)},
                           {"unusedPieces", r.unusedPieces},
                           {"unreachablePictures", r.unreachablePictures},
                           {"unusedByScript", r.unusedByScript}};
