@@ -188,6 +188,9 @@ TEST(LevelCheckTest, TheShippedSolutionsAreWrittenAndAStaleFileFails) {
     const json original = ReadJson(shipped);
     ASSERT_TRUE(original.is_object());
     ASSERT_TRUE(original["levels"].contains("Level6"));
+    // The small levels against the shipped file, here; all thirteen run in tools/test.sh.
+    const auto shippedRun = RunGame("--check-levels 6 8 12 --solutions " + shipped.string());
+    EXPECT_EQ(shippedRun.exitCode, 0) << shippedRun.output;
 
     // Written over a copy whose level 6 is stale and which lacks level 8: level 6 is written
     // again, level 8 added, the rest left as they were.
