@@ -72,8 +72,10 @@ const platform::Ref<platform::GameObject>* FrameView3Character::Record(int point
     return const_cast<FrameView3Character*>(this)->Record(point);
 }
 
+const platform::GameObject* FrameView3Character::DropPoint(const std::string& point) const { return FindPoint(Object(), point); }
+
 std::optional<glm::vec2> FrameView3Character::DropPointOnScreen(const std::string& point) const {
-    const platform::GameObject* found = FindPoint(Object(), point);
+    const platform::GameObject* found = DropPoint(point);
     const platform::Camera* camera = GetEngine().MainCamera();
     if (found == nullptr || camera == nullptr) return std::nullopt;
     const glm::vec3 at = found->Position();
