@@ -12,7 +12,8 @@ Prints a Markdown table of the medians.
 
 With --drag, instead: the CPU share of a core while a piece is held and moved every frame in the
 windowed game (level 1, a script pressing on the tray's first piece and circling it over the story
-frames for --seconds), against the floor's idle redraw over the same length, in paired rounds. Only
+frames for --seconds), against the floor's idle redraw over the same length (and the floor that
+also copies one window-sized picture a frame, the least a kept still layer costs), in paired rounds. Only
 the held drag is timed: the process's CPU time (all threads, from /proc) over the wall time between
 the script's two dumps, which bracket the drag; the floor is timed from 1 s after its launch.
 Usage: tools/measure_perf.py [--runs 5] [--seconds 10] [--build DIR] [--compare OTHER_BUILD_DIR] [--drag]"""
@@ -30,6 +31,8 @@ import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 FLOOR = "floor (bare SDL2)"
+# The floor that also copies one window-sized picture a frame, as a kept still layer is shown.
+COPY_FLOOR = "floor copying a window-sized picture each frame"
 
 
 def measure(cmd, env):
@@ -110,8 +113,8 @@ def measure_drag_game(build, seconds, env):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def measure_floor_idle(build, seconds, env):
-    proc = subprocess.Popen([os.path.join(build, "sdl_floor"), "--seconds", str(seconds + 2)], env=env,
+def measure_floor_idle(build, seconds, env, *extra):
+    proc = subprocess.Popen([os.path.join(build, "sdl_floor"), "--seconds", str(seconds + 2), *extra], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1.0)
     t0, c0 = time.monotonic(), process_cpu_seconds(proc.pid)
@@ -127,7 +130,8 @@ def drag_rounds(args, env):
         builds["game, compared build"] = args.compare
     rounds = []
     for _ in range(args.runs):
-        row = {FLOOR: measure_floor_idle(args.build, args.seconds, env)}
+        row = {FLOOR: measure_floor_idle(args.build, args.seconds, env),
+               COPY_FLOOR: measure_floor_idle(args.build, args.seconds, env, "--copy-picture")}
         for name, build in builds.items():
             share, held = measure_drag_game(build, args.seconds, env)
             if not held:
@@ -139,7 +143,7 @@ def drag_rounds(args, env):
     floor = statistics.median(r[FLOOR] for r in rounds)
     for name in rounds[0]:
         share = statistics.median(r[name] for r in rounds)
-        label = "floor (bare SDL2), idle redraw" if name == FLOOR else name + ", piece dragged"
+        label = {FLOOR: "floor (bare SDL2), idle redraw", COPY_FLOOR: COPY_FLOOR}.get(name, name + ", piece dragged")
         print("| %s | %.1f %% | %.2fx |" % (label, 100 * share, share / max(floor, 1e-9)))
     print("(runs: %d, medians; per round: %s)" %
           (args.runs, "; ".join(", ".join("%.1f" % (100 * v) for v in r.values()) for r in rounds)))

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RenderTestSupport.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/system/Backend.h"
@@ -48,16 +49,6 @@ std::vector<uint8_t> StillGradient(glm::ivec2 size) {
     return rgba;
 }
 
-DrawItem StillItem(platform::TextureId texture, glm::vec2 center, glm::vec2 size, Color color, float angle = 0.0f) {
-    DrawItem item;
-    item.texture = texture;
-    item.center = center;
-    item.size = size;
-    item.color = color;
-    item.angle = angle;
-    return item;
-}
-
 // The board of a page: still layers (a picture, a turned translucent card, a clipped strip, a
 // mirrored picture), then what moves over them (a translucent picture and a plain rectangle).
 struct StillScene {
@@ -77,15 +68,15 @@ protected:
     StillLayersTest() {
         art = textures.FromPixels({64, 48}, StillGradient({64, 48}));
         piece = textures.FromPixels({20, 20}, StillGradient({20, 20}));
-        scene.still = {StillItem(art, {540, 700}, {1000, 900}, {1, 1, 1, 1}),
-                       StillItem(0, {400, 1200}, {500, 300}, {0.2f, 0.6f, 0.9f, 0.5f}, 17.0f),
-                       StillItem(art, {700, 1500}, {600, 200}, {1, 0.8f, 0.6f, 1}, 0.0f)};
+        scene.still = {testsupport::Quad(art, {540, 700}, {1000, 900}, {1, 1, 1, 1}),
+                       testsupport::Quad(0, {400, 1200}, {500, 300}, {0.2f, 0.6f, 0.9f, 0.5f}, 17.0f),
+                       testsupport::Quad(art, {700, 1500}, {600, 200}, {1, 0.8f, 0.6f, 1}, 0.0f)};
         scene.still[2].clipped = true;
         scene.still[2].clip = {500, 1450, 300, 120};
-        scene.still.push_back(StillItem(art, {300, 400}, {300, 200}, {1, 1, 1, 0.75f}));
+        scene.still.push_back(testsupport::Quad(art, {300, 400}, {300, 200}, {1, 1, 1, 0.75f}));
         scene.still.back().flipX = true;
-        scene.moving = {StillItem(piece, {500, 900}, {220, 220}, {1, 1, 1, 0.8f}, 30.0f),
-                        StillItem(0, {800, 300}, {90, 60}, {1, 0, 0, 1})};
+        scene.moving = {testsupport::Quad(piece, {500, 900}, {220, 220}, {1, 1, 1, 0.8f}, 30.0f),
+                        testsupport::Quad(0, {800, 300}, {90, 60}, {1, 0, 0, 1})};
     }
 
     // What a new rasterizer draws with no still layers marked: every item drawn anew.

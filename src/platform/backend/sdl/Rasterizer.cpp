@@ -224,6 +224,8 @@ bool Rasterizer::Draw(const DrawList& list, glm::vec2 referenceSize, const Color
     // Layers still since the last draw are worth a texture; ones that change every frame are not.
     const bool steady = !still.empty() && key == lastKey_ && std::equal(still.begin(), still.end(), lastStill_.begin(), lastStill_.end());
     if (!steady) stillValid_ = false;
+    // A page without still layers holds no window-sized texture for them.
+    if (still.empty()) still_.reset();
     lastStill_.assign(still.begin(), still.end());
     lastKey_ = key;
 
