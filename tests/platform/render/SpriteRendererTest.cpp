@@ -172,6 +172,33 @@ TEST_F(SpriteRendererTest, OverUiGraphicsComeAfterEveryCanvasInTheirOwnOrder) {
     engine->GetRenderer().Remove(canvas);
 }
 
+TEST_F(SpriteRendererTest, StillLayersAreTheWorldUnderTheUiBelowTheMarkedOrder) {
+    platform::Renderer& renderer = engine->GetRenderer();
+    SpriteRenderer& back = MakeSprite("back", kSvg, {-2, 0}, -3);
+    MakeSprite("board", kSvg, {-1, 0}, 4);
+    MakeSprite("piece", kSvg, {0, 0}, 5);
+    SpriteRenderer& over = MakeSprite("over", kSvg, {1, 0}, -5);
+    over.overUi = true;
+    MakeSprite("gone", kSvg, {40, 0}, 0);  // off screen: not drawn, so not counted
+    auto still = [&] {
+        const platform::DrawList& list = renderer.BuildFrame();
+        EXPECT_EQ(list.Items().size(), 4u);
+        return list.StillLayers();
+    };
+    EXPECT_EQ(still(), 0u) << "nothing is still until the game marks an order";
+    renderer.SetStillLayersBelow(5);
+    EXPECT_EQ(still(), 2u) << "back and board; the graphic over the UI is drawn last whatever its order";
+    renderer.SetStillLayersBelow(-10);
+    EXPECT_EQ(still(), 0u);
+    renderer.SetStillLayersBelow(100);
+    EXPECT_EQ(still(), 3u);
+    renderer.SetStillLayersBelow(5);
+    back.SetSortingOrder(6);
+    EXPECT_EQ(still(), 1u) << "a graphic raised above the mark leaves the still layers";
+    renderer.SetStillLayersBelow(std::nullopt);
+    EXPECT_EQ(still(), 0u);
+}
+
 TEST_F(SpriteRendererTest, TintComesThroughTheTintableInterface) {
     SpriteRenderer& sprite = MakeSprite("sprite", kSvg);
     platform::Tintable& tint = sprite;

@@ -13,6 +13,7 @@ public:
     bool RasterizeSvg(const std::string& svg, glm::ivec2 size, Bitmap& out, std::string& error) override;
     bool Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
                  glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) override;
+    std::unique_ptr<OffscreenFrame> OpenOffscreen(TextureCache& textures, glm::ivec2 pixelSize, std::string& error) override;
     bool EncodePng(glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& png, std::string& error) override;
 };
 
