@@ -18,6 +18,7 @@
 
 #include "automation/GameCommands.h"
 #include "automation/LevelCheck.h"
+#include "levels/LevelSolutions.h"
 #include "core/CONSTANT.h"
 #include "core/GameComponents.h"
 #include "services/HouseAdNetwork.h"
@@ -207,6 +208,14 @@ int main(int argc, char** argv) {
             ->expected(0, CLI::detail::expected_max_vector_size)
             ->excludes(app.get_option("--script"));
     app.add_option("--json", checkJson, "With --check-levels: also write the report as JSON to this file")->needs(checkOption);
+    std::string checkSolutions;
+    std::string writeSolutions;
+    app.add_option("--solutions", checkSolutions,
+                   "With --check-levels: fail when this solutions file no longer matches what the check finds")
+        ->needs(checkOption);
+    app.add_option("--write-solutions", writeSolutions,
+                   "With --check-levels: write the checked levels' solutions (next moves, dead ends) into this file")
+        ->needs(checkOption);
     // A bad option is one line, like every other error of the program.
     app.failure_message([](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + " (see --help)\n"; });
     const std::string versionLine = identity.title + " " SF_VERSION " (commit " SF_COMMIT ")";
@@ -313,6 +322,8 @@ int main(int argc, char** argv) {
     }
     platform::Engine engine(options);
     game::CONSTANT::LoadBuildSettings(std::filesystem::path(options.assetsDir) / game::CONSTANT::BUILD_SETTINGS_FILE);
+    // The check finds the solutions itself; play looks its hints and dead ends up in them.
+    if (!checking) game::LevelSolutions::LoadWhenAsked(std::filesystem::path(options.assetsDir) / game::LevelSolutions::kFile);
     examples::RegisterSmokeComponents(engine.Registry());
     examples::RegisterDemoComponents(engine.Registry());
     game::RegisterAllComponents(engine.Registry());
@@ -349,7 +360,8 @@ int main(int argc, char** argv) {
         loading.reset();
         engine.SetScreenPixels(size);
         platform::Log::SetStdout(false);  // the game's own lines would bury the table
-        const int code = game::RunLevelCheck(engine, scriptCommands, checkLevels, checkJson, std::cout, std::cerr);
+        const int code = game::RunLevelCheck(engine, scriptCommands, {checkLevels, checkJson, checkSolutions, writeSolutions},
+                                             std::cout, std::cerr);
         engine.Quit();
         return code;
     }

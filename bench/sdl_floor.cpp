@@ -1,7 +1,10 @@
 // The measurement floor: the least a window of this kind can cost. Bare SDL2 and SDL_ttf, no
 // engine: a 540x960 window, 20 rectangles and 5 text labels presented every frame with vsync.
 //
-//   sdl_floor [--seconds S]   (default 10)
+//   sdl_floor [--seconds S] [--copy-picture]   (default 10 s)
+//
+// --copy-picture also copies one window-sized picture (a target texture drawn once) every frame:
+// the least a program pays that keeps its still layers in a texture and shows them each frame.
 //
 // Prints "first frame presented after <ms> ms" once, counted from the start of main.
 #include <SDL2/SDL.h>
@@ -39,8 +42,11 @@ int Fail(const char* what) {
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     double seconds = 10.0;
+    bool copyPicture = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--copy-picture") == 0) {
+            copyPicture = true;
+        } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             char* end = nullptr;
             seconds = std::strtod(argv[++i], &end);
             if (end == argv[i] || *end != '\0' || seconds < 0.0) {
@@ -48,7 +54,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: sdl_floor [--seconds S]\n");
+            std::fprintf(stderr, "usage: sdl_floor [--seconds S] [--copy-picture]\n");
             return 2;
         }
     }
@@ -80,6 +86,17 @@ int main(int argc, char** argv) {
         labels.push_back(label);
     }
 
+    SDL_Texture* picture = nullptr;
+    if (copyPicture) {
+        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        if (picture == nullptr || SDL_SetRenderTarget(renderer, picture) != 0) return Fail("SDL_CreateTexture (a target)");
+        SDL_SetRenderDrawColor(renderer, 246, 200, 210, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+    }
+
     bool reported = false;
     bool running = true;
     long frames = 0;
@@ -90,6 +107,7 @@ int main(int argc, char** argv) {
 
         SDL_SetRenderDrawColor(renderer, 246, 241, 231, 255);
         SDL_RenderClear(renderer);
+        if (picture != nullptr) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         for (int i = 0; i < kRectangles; ++i) {
             const SDL_Rect box{20 + (i % 4) * 128, 300 + (i / 4) * 120, 112, 100};
             SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(80 + i * 8), static_cast<Uint8>(200 - i * 5), 120, 255);
@@ -113,6 +131,7 @@ int main(int argc, char** argv) {
     std::printf("%ld frames\n", frames);
 
     for (Label& label : labels) SDL_DestroyTexture(label.texture);
+    if (picture != nullptr) SDL_DestroyTexture(picture);
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -4,6 +4,9 @@
 
 namespace testsupport {
 
+inline constexpr std::time_t kMinute = 60;
+inline constexpr std::time_t kHour = 60 * kMinute;
+
 // The moment a local date and time names (month 1-12), in whatever zone the tests run in.
 inline std::time_t LocalMoment(int year, int month, int day, int hour, int minute, int second) {
     std::tm t{};

@@ -17,6 +17,7 @@ With --partial, levels without data yet are left out instead of failing. --out w
 Fails (exit status 1, one line a problem) when a level's data is incomplete, a picture is missing or
 one name is given two different object layers.
 """
+import json
 import os
 import sys
 
@@ -324,6 +325,30 @@ TITLES = {1: "First meet", 2: "Cheating Husband", 3: "Catch The Thief", 4: "Effe
           10: "Dodge The Rain Water", 11: "Hide The LoveBirds", 12: "Prank The Bully", 13: "Make it Work"}
 
 
+# The level check's findings (storyframes --check-levels --write-solutions), read for the table
+# below; play reads the same file for its hints and dead ends.
+SOLUTIONS = "assets/config/solutions.json"
+
+
+def checked_table():
+    """The rows of the level check's table, as `storyframes --check-levels` prints them."""
+    with open(os.path.join(content_files.REPOSITORY, *SOLUTIONS.split("/")), encoding="utf-8") as f:
+        checked = json.load(f)["levels"]
+
+    def stem(picture):
+        return os.path.splitext(os.path.basename(picture))[0]
+
+    rows = ["| level | states | shortest win | dead ends | unused |", "|---|---|---|---|---|"]
+    for name, level in sorted(checked.items(), key=lambda item: item[1]["level"]):
+        win = level["shortestWin"]
+        win = "%d: %s" % (len(win), ", ".join(win)) if win is not None else "NOT WINNABLE"
+        unused = (level["unusedPieces"] + ["picture %s (unreachable)" % stem(p) for p in level["unreachablePictures"]] +
+                  ["picture %s (unused by script)" % stem(p) for p in level["unusedByScript"]])
+        rows.append("| %d %s | %d | %s | %d | %s |" % (level["level"], name, level["states"], win, len(level["deadEnds"]),
+                                                      ", ".join(unused) or "-"))
+    return rows
+
+
 def write_docs(levels):
     o = ["# The levels", "",
          "Written by tools/make_levels.py from the levels' data. Pieces are named as `drag` takes them",
@@ -339,6 +364,17 @@ def write_docs(levels):
         points = [", ".join(sorted(f["points"])) for f in level["frames"]]
         o.append("| %d | %s | %s | %s | %s | [picture](levels/level%d.png) |" % (
             n, TITLES.get(n, ""), tray, points[0], points[1], n))
+    o += ["", "## What the level check finds", "",
+          "`storyframes --check-levels` plays every move a player can make from every board state of each",
+          "level (README.md): the states it reaches, a shortest win, the dead ends (states no win can be",
+          "reached from) and what is never used: pieces placed nowhere, pictures no state shows",
+          "(unreachable, which fails the check) and pictures of fields the level's script never reads",
+          "(unused by script). The gameplay page's Hint and its \"Try again from the start\" read the same",
+          "findings from %s, so after a change to a level write them again and then this page:" % SOLUTIONS, "",
+          "    build/debug/storyframes --check-levels --write-solutions %s" % SOLUTIONS,
+          "    python3 tools/make_content.py", "",
+          "The CI run fails while the file no longer matches what the check finds (tools/test.sh).", ""]
+    o += checked_table()
     content_files.write_text("docs/levels.md", "\n".join(o) + "\n")
 
 

@@ -202,7 +202,7 @@ def free_gift(root):
     return node("FreeGiftGroup", [centred((-150, -50), (240, 210))], [
         round_button("FreeGift", rect((0.5, 1), (0.5, 1), (0, 0), (140, 140), (0.5, 1)), "FreeGift", root, "gift",
                      "art/ui/button_round_green.svg"),
-        node("Caption", [rect((0, 0), (1, 0), (0, -30), (0, 90), (0.5, 0)), text("FREE GIFT", 36, INK)])])
+        node("Caption", [rect((0, 0), (1, 0), (0, -42), (0, 90), (0.5, 0)), text("FREE GIFT", 36, INK, alignment=1)])])
 
 
 def games_service_buttons(root):
@@ -613,8 +613,9 @@ TOAST = "UI/TopCanvas/Toast"
 
 def toast():
     """The three-second message over any page (where a shared screenshot was saved, or why not), above
-    the game-over page's buttons and below its picture."""
-    return node("Toast", [rect((0.5, 0), (0.5, 0), (0, 525), (1000, 200)), image(color="#1B1426E0", raycast=False)], [
+    the game-over page's buttons and below its picture. Opaque: over the settings panel it covers a row of
+    labels, which must not show through its text."""
+    return node("Toast", [rect((0.5, 0), (0.5, 0), (0, 525), (1000, 200)), image(color="#1B1426", raycast=False)], [
         node("Text", [rect((0, 0), (1, 1), (0, 0), (-60, -24)), text("", 38, WHITE, wrap=True)])], active=False)
 
 

@@ -12,6 +12,8 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 else
   ctest --preset "$preset"
 fi
+# Every level still winnable, every picture shown, the shipped hints as the checker finds them.
+if [ "$preset" = debug ]; then build/debug/storyframes --check-levels --solutions assets/config/solutions.json; fi
 # Robustness, with the sanitizer pass (docs/robustness.md): each fuzz program for a short while,
 # then a short batch of random play against the ASan build just tested.
 if [ "$preset" = asan ]; then

@@ -15,6 +15,7 @@
 #include "board/StickView.h"
 #include "core/Controller.h"
 #include "core/LevelController.h"
+#include "levels/BoardState.h"
 #include "levels/StoryScript.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -177,21 +178,9 @@ void DumpTutorialHand(nlohmann::json& dump, const UI& ui) {
 
 }  // namespace
 
-std::string AutomationBridge::TemplateName(std::string objectName) {
-    // Copies carry the engine's "(Clone)" suffix.
-    constexpr std::string_view kSuffix = "(Clone)";
-    if (objectName.size() >= kSuffix.size() &&
-        objectName.compare(objectName.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
-        objectName.erase(objectName.size() - kSuffix.size());
-    return objectName;
-}
+std::string AutomationBridge::TemplateName(std::string objectName) { return BoardState::TemplateName(std::move(objectName)); }
 
-StoryScript* AutomationBridge::RunningLevel() {
-    const Controller* controller = Controller::self.Get();
-    if (controller == nullptr || !controller->levelController) return nullptr;
-    const platform::Ref<platform::GameObject>& level = controller->levelController->currenLevelGO;
-    return level ? level->GetComponent<StoryScript>() : nullptr;
-}
+StoryScript* AutomationBridge::RunningLevel() { return StoryScript::Running(); }
 
 const AutomationBridge* AutomationBridge::Find(platform::Engine& engine) {
     for (const auto& object : engine.GetScene().AllObjects()) {
@@ -219,6 +208,14 @@ std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const st
     return view != nullptr ? view->DropPointOnScreen(point) : std::nullopt;
 }
 
+std::optional<glm::vec2> AutomationBridge::TapOnScreen(int frame, const std::string& point) const {
+    const StoryScript* level = RunningLevel();
+    const FrameView3Character* view = level != nullptr ? level->StoryFrame(frame) : nullptr;
+    if (view == nullptr) return std::nullopt;
+    if (auto piece = view->PlacedPieceOnScreen(point)) return piece;
+    return view->DropPointOnScreen(point);
+}
+
 void AutomationBridge::Dump(nlohmann::json& dump) const {
     if (const UI* ui = UI::Instance.Get(); ui != nullptr && ui->currentActivePage) dump["page"] = ui->currentActivePage->Name();
     if (const UI* ui = UI::Instance.Get()) DumpBuddy(dump, *ui);
@@ -235,6 +232,12 @@ void AutomationBridge::Dump(nlohmann::json& dump) const {
                                FrameState(level->StoryFrame(2), level->matched2)};
     dump["level"]["faces"] = {Faces(level->StoryFrame(1)), Faces(level->StoryFrame(2))};
     dump["level"]["poof"] = PoofState();
+    // The hint's next move from the checked solutions while it pulses, and what pulses for it.
+    const std::optional<BoardMove>& hint = level->PulsingMove();
+    nlohmann::json pulsing = nlohmann::json::array();
+    for (const StoryScript::PulsingObject& object : level->PulsingObjects())
+        pulsing.push_back({{"name", object.name}, {"swell", object.swell}});
+    dump["level"]["hint"] = {{"move", hint ? hint->Script() : ""}, {"pulsing", pulsing}};
 }
 
 }  // namespace game

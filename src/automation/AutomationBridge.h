@@ -32,6 +32,9 @@ public:
     std::optional<glm::vec2> PieceOnScreen(const std::string& piece) const;
     // Reference-screen position of drop point `point` ("1".."3") of story frame `frame` (1 or 2).
     std::optional<glm::vec2> DropPointOnScreen(int frame, const std::string& point) const;
+    // Reference-screen position a tap on that point presses: the placed piece where it takes taps,
+    // the drop point itself while nothing is placed there.
+    std::optional<glm::vec2> TapOnScreen(int frame, const std::string& point) const;
     // Adds the current page, the popups, the scene-change cover, the playing sounds and, while a
     // level runs, its story frames to a dump line.
     void Dump(nlohmann::json& dump) const;

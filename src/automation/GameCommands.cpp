@@ -37,11 +37,12 @@ const AutomationBridge* Board(platform::Engine& engine, std::string& error) {
     return bridge;
 }
 
-ScriptLocate DropPoint(platform::Engine& engine, int frame, std::string point) {
-    return [&engine, frame, point](std::string& error) -> std::optional<glm::vec2> {
+// Where on screen a drop (`tapping` false) or a tap lands on that point.
+ScriptLocate DropPoint(platform::Engine& engine, int frame, std::string point, bool tapping = false) {
+    return [&engine, frame, point, tapping](std::string& error) -> std::optional<glm::vec2> {
         const AutomationBridge* bridge = Board(engine, error);
         if (bridge == nullptr) return std::nullopt;
-        std::optional<glm::vec2> where = bridge->DropPointOnScreen(frame, point);
+        std::optional<glm::vec2> where = tapping ? bridge->TapOnScreen(frame, point) : bridge->DropPointOnScreen(frame, point);
         if (!where) error = "story frame " + std::to_string(frame) + " has no drop point \"" + point + "\"";
         return where;
     };
@@ -70,7 +71,7 @@ ScriptStart ParseTap(ScriptArgs& args) {
     std::string point;
     if (!args.Count(2) || !ReadDropPoint(args, 0, frame, point)) return {};
     return [frame, point](ScriptContext& context) {
-        return platform::PressAndRelease(context, DropPoint(context.GetEngine(), frame, point));
+        return platform::PressAndRelease(context, DropPoint(context.GetEngine(), frame, point, true));
     };
 }
 

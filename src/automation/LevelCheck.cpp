@@ -9,13 +9,13 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "automation/AutomationBridge.h"
 #include "board/FrameView3Character.h"
 #include "board/PickupView.h"
-#include "board/PieceColliders.h"
 #include "core/Controller.h"
 #include "core/CoreKeys.h"
 #include "core/GlobalData.h"
@@ -25,8 +25,8 @@
 #include "platform/Engine.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/JsonText.h"
 #include "platform/log/Printable.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/storage/Settings.h"
@@ -35,13 +35,11 @@ namespace game {
 
 namespace {
 
-constexpr int kFrames = 2;
-constexpr int kPoints = 3;
-// After a move, at least: the board's test half a second after a drop or tap has run.
-constexpr double kTestSeconds = 0.6;
-// Then the sequences the move started (pictures swapped in, an ending) run out, for at most this
-// long: a dead end's pulsing replay button runs for as long as the level.
-constexpr double kLongestSettleSeconds = 4.0;
+constexpr int kFrames = BoardState::kFrames;
+// After a move, the sequences it started (the board's test half a second on, pictures swapped
+// in, an ending) run out, for at most this long: a dead end's pulsing replay button runs for as
+// long as the level.
+constexpr double kLongestSettleSeconds = 4.6;
 // Before the first move: the level is on the board and its pieces have come in.
 constexpr double kStartSeconds = 1.2;
 // After a win, before the state is read: the longest ending (level 6's) has shown its last picture.
@@ -62,6 +60,12 @@ nlohmann::json Moves(const std::vector<BoardMove>& moves) {
     return out;
 }
 
+nlohmann::json NextMoves(const LevelCheckResult& result) {
+    nlohmann::json moves = nlohmann::json::object();
+    for (const auto& [state, move] : result.nextMoves) moves[state] = move.Script();
+    return moves;
+}
+
 std::string Joined(const std::vector<std::string>& words, const char* separator) {
     std::string text;
     for (const std::string& word : words) text += (text.empty() ? "" : separator) + word;
@@ -70,61 +74,8 @@ std::string Joined(const std::vector<std::string>& words, const char* separator)
 
 }  // namespace
 
-std::string BoardMove::Script() const {
-    const std::string where = std::to_string(frame) + " " + std::to_string(point);
-    return piece.empty() ? "tap " + where : "drag " + piece + " " + where;
-}
-
-// What the player sees of the board: per story frame, which drop points it has, who stands on
-// each, whether its picture covers them, and the picture.
-struct LevelChecker::Board {
-    struct Frame {
-        std::array<bool, kPoints> present{};
-        std::array<std::string, kPoints> occupants;
-        bool covered = false;
-        std::string picture;
-    };
-    std::array<Frame, kFrames> frames;
-    bool running = false;
-
-    // The state's identity: the occupants per point and the picture of each frame.
-    std::string Key() const {
-        std::string key;
-        for (int f = 0; f < kFrames; ++f) {
-            const Frame& frame = frames[static_cast<size_t>(f)];
-            std::vector<std::string> points;
-            for (int p = 0; p < kPoints; ++p)
-                if (frame.present[static_cast<size_t>(p)])
-                    points.push_back(frame.occupants[static_cast<size_t>(p)].empty() ? "_" : frame.occupants[static_cast<size_t>(p)]);
-            key += (f == 0 ? "" : " | ") + std::to_string(f + 1) + ": " + Joined(points, ",") + " [" +
-                   PictureName(frame.picture) + "]";
-        }
-        return key;
-    }
-
-    // Every move the player can make here: a drop of any tray piece on a free point and a tap on
-    // any placed piece, neither under a covering picture. A drop on a taken point is left out:
-    // the point keeps its first occupant.
-    std::vector<BoardMove> Moves(const std::vector<std::string>& pieces) const {
-        std::vector<BoardMove> moves;
-        for (int f = 0; f < kFrames; ++f) {
-            const Frame& frame = frames[static_cast<size_t>(f)];
-            if (frame.covered) continue;
-            for (int p = 0; p < kPoints; ++p) {
-                if (!frame.present[static_cast<size_t>(p)]) continue;
-                if (!frame.occupants[static_cast<size_t>(p)].empty()) {
-                    moves.push_back({"", f + 1, p + 1});
-                    continue;
-                }
-                for (const std::string& piece : pieces) moves.push_back({piece, f + 1, p + 1});
-            }
-        }
-        return moves;
-    }
-};
-
 struct LevelChecker::Found {
-    Board board;
+    BoardState board;
     bool won = false;
 };
 
@@ -147,27 +98,6 @@ std::vector<std::string> LevelChecker::LevelNames(std::string& error) {
     return names;
 }
 
-LevelChecker::Board LevelChecker::Observe() const {
-    Board board;
-    const StoryScript* script = AutomationBridge::RunningLevel();
-    if (script == nullptr) return board;
-    board.running = true;
-    for (int f = 0; f < kFrames; ++f) {
-        Board::Frame& frame = board.frames[static_cast<size_t>(f)];
-        if (const platform::SpriteRenderer* picture = script->FramePicture(f + 1)) frame.picture = picture->Sprite().path;
-        const FrameView3Character* view = script->StoryFrame(f + 1);
-        if (view == nullptr) continue;
-        frame.covered = view->covered;
-        for (int p = 0; p < kPoints; ++p) {
-            frame.present[static_cast<size_t>(p)] = view->DropPointOnScreen(std::to_string(p + 1)).has_value();
-            const platform::Ref<platform::GameObject>* record = view->Record(p + 1);
-            if (record != nullptr && *record)
-                frame.occupants[static_cast<size_t>(p)] = AutomationBridge::TemplateName((*record)->Name());
-        }
-    }
-    return board;
-}
-
 std::vector<std::string> LevelChecker::Tray() const {
     std::vector<std::string> tray;
     for (const auto& object : engine_.GetScene().AllObjects()) {
@@ -179,16 +109,24 @@ std::vector<std::string> LevelChecker::Tray() const {
     return tray;
 }
 
-std::vector<std::string> LevelChecker::Pictures() const {
+LevelChecker::LevelPictures LevelChecker::Pictures() const {
     // The pictures a level can swap in are its script's picture fields; finish512 is the level's
     // card on other pages, never a frame's.
-    std::vector<std::string> pictures;
+    LevelPictures pictures;
     const StoryScript* script = AutomationBridge::RunningLevel();
     if (script == nullptr) return pictures;
+    const std::vector<std::string> unreadFields = script->UnreadPictureFields();
     const nlohmann::json fields = engine_.Registry().Dump(*script);
-    for (const auto& [name, value] : fields.items())
-        if (value.is_string() && name != "finish512" && IsPicture(value.get<std::string>()))
-            pictures.push_back(value.get<std::string>());
+    for (const auto& [name, value] : fields.items()) {
+        if (!value.is_string() || name == "finish512" || !IsPicture(value.get<std::string>())) continue;
+        const bool unread = std::find(unreadFields.begin(), unreadFields.end(), name) != unreadFields.end();
+        std::vector<std::string>& list = unread ? pictures.unread : pictures.read;
+        if (std::find(list.begin(), list.end(), value.get<std::string>()) == list.end()) list.push_back(value.get<std::string>());
+    }
+    // A file that a read field names too is read.
+    std::erase_if(pictures.unread, [&](const std::string& picture) {
+        return std::find(pictures.read.begin(), pictures.read.end(), picture) != pictures.read.end();
+    });
     return pictures;
 }
 
@@ -216,7 +154,7 @@ bool LevelChecker::RunScript(const std::string& text, int level, std::string& er
 }
 
 std::optional<LevelChecker::Found> LevelChecker::Settled(int level, std::string& error) {
-    Found found{Observe(), LevelProgress::IsSolved(engine_.GetSettings(), level)};
+    Found found{BoardState::Of(AutomationBridge::RunningLevel()), LevelProgress::IsSolved(engine_.GetSettings(), level)};
     if (!found.board.running) {
         error = "level " + std::to_string(level) + " is not running: no level script is on the board";
         return std::nullopt;
@@ -224,7 +162,7 @@ std::optional<LevelChecker::Found> LevelChecker::Settled(int level, std::string&
     if (!found.won) return found;
     // A won level is over; its ending plays on for a while before the state is read.
     if (!RunScript("wait " + std::to_string(kLastSettleSeconds) + "\n", level, error)) return std::nullopt;
-    found.board = Observe();
+    found.board = BoardState::Of(AutomationBridge::RunningLevel());
     return found;
 }
 
@@ -246,25 +184,6 @@ std::optional<LevelChecker::Found> LevelChecker::Begin(int level, std::string& e
     return Settled(level, error);
 }
 
-std::string LevelChecker::MoveScript(const BoardMove& move) const {
-    if (!move.piece.empty()) return move.Script();
-    // A player taps the piece itself, which need not cover its drop point (a prop stands above it).
-    const StoryScript* script = AutomationBridge::RunningLevel();
-    const FrameView3Character* view = script != nullptr ? script->StoryFrame(move.frame) : nullptr;
-    const platform::Ref<platform::GameObject>* record = view != nullptr ? view->Record(move.point) : nullptr;
-    const platform::Camera* camera = engine_.MainCamera();
-    if (record == nullptr || !*record || camera == nullptr) return move.Script();
-    std::optional<glm::vec2> centre;
-    ForEachCollider(**record, [&](platform::Collider2D& collider) {
-        const platform::Collider2D::WorldShape shape = collider.GetWorldShape();
-        if (!centre && collider.Enabled() && collider.PointerTarget() && shape.HasExtent()) centre = shape.centre;
-    });
-    if (!centre) return move.Script();
-    const glm::vec2 at = camera->WorldToScreen(*centre, engine_.ScreenSize());
-    const std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
-    return "press " + where + "\nframes 1\nrelease " + where + "\nframes 1";
-}
-
 void LevelChecker::NotePictures() {
     const StoryScript* script = AutomationBridge::RunningLevel();
     if (script == nullptr) return;
@@ -274,9 +193,12 @@ void LevelChecker::NotePictures() {
 
 std::optional<LevelChecker::Found> LevelChecker::Make(int level, const BoardMove& move, std::string& error) {
     ++moves_;
-    if (!RunScript(MoveScript(move) + "\nwait " + std::to_string(kTestSeconds) + "\n", level, error)) return std::nullopt;
+    // The script's `tap` presses the placed piece where it takes taps, as a player does.
+    if (!RunScript(move.Script() + "\n", level, error)) return std::nullopt;
+    // Waiting for the sequences rather than a fixed time: most moves settle with their test.
     const double until = engine_.GetTime().TimeSinceStart() + kLongestSettleSeconds;
-    while (engine_.Sequences().RunningCount() > quietSequences_ && engine_.GetTime().TimeSinceStart() < until) {
+    while ((GlobalData::checkStory || engine_.Sequences().RunningCount() > quietSequences_) &&
+           engine_.GetTime().TimeSinceStart() < until) {
         engine_.RunFrame();
         NotePictures();
     }
@@ -300,7 +222,7 @@ std::optional<LevelCheckResult> LevelChecker::Check(int level, std::string& erro
     std::optional<Found> start = Begin(level, error);
     if (!start) return std::nullopt;
     const std::vector<std::string> tray = Tray();
-    const std::vector<std::string> pictures = Pictures();
+    const LevelPictures pictures = Pictures();
     auto intern = [&](Found found) {
         const std::string key = found.board.Key();
         auto [it, added] = byKey.emplace(key, nodes.size());
@@ -456,8 +378,8 @@ std::optional<LevelCheckResult> LevelChecker::Check(int level, std::string& erro
     std::set<std::string> placed, inWins;
     const std::set<std::string>& shown = seenPictures_;
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const Board& board = nodes[i].found.board;
-        for (const Board::Frame& frame : board.frames) {
+        const BoardState& board = nodes[i].found.board;
+        for (const BoardState::Frame& frame : board.frames) {
             for (const std::string& occupant : frame.occupants) {
                 if (occupant.empty()) continue;
                 placed.insert(occupant);
@@ -475,8 +397,10 @@ std::optional<LevelCheckResult> LevelChecker::Check(int level, std::string& erro
                      [](const auto& a, const auto& b) { return a.way.size() < b.way.size(); });
     for (const std::string& piece : tray)
         if (!inWins.count(piece) && !placed.count(piece)) result.unusedPieces.push_back(piece);
-    for (const std::string& picture : pictures)
+    for (const std::string& picture : pictures.read)
         if (!shown.count(picture)) result.unreachablePictures.push_back(picture);
+    for (const std::string& picture : pictures.unread)
+        (shown.count(picture) ? result.unreadButShown : result.unusedByScript).push_back(picture);
     return result;
 }
 
@@ -487,7 +411,10 @@ void PrintLevelTable(const std::vector<LevelCheckResult>& results, std::ostream&
         for (const BoardMove& move : r.shortestWin) moves.push_back(move.Script());
         const std::string win = r.winnable ? std::to_string(moves.size()) + ": " + Joined(moves, ", ") : "NOT WINNABLE";
         std::vector<std::string> unused = r.unusedPieces;
-        for (const std::string& picture : r.unreachablePictures) unused.push_back("picture " + PictureName(picture));
+        for (const std::string& picture : r.unreachablePictures) unused.push_back("picture " + PictureName(picture) + " (unreachable)");
+        for (const std::string& picture : r.unusedByScript) unused.push_back("picture " + PictureName(picture) + " (unused by script)");
+        for (const std::string& picture : r.unreadButShown)
+            unused.push_back("picture " + PictureName(picture) + " (shown, though the script says it never reads it)");
         out << "| " << r.level << " " << r.name << " | " << r.states << " | " << win << " | " << r.deadEnds.size() << " | "
             << (unused.empty() ? "-" : Joined(unused, ", ")) << " |\n";
     }
@@ -496,8 +423,6 @@ void PrintLevelTable(const std::vector<LevelCheckResult>& results, std::ostream&
 nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
     nlohmann::json levels = nlohmann::json::array();
     for (const LevelCheckResult& r : results) {
-        nlohmann::json nextMoves = nlohmann::json::object();
-        for (const auto& [state, move] : r.nextMoves) nextMoves[state] = move.Script();
         nlohmann::json deadEnds = nlohmann::json::array();
         for (const LevelCheckResult::DeadEnd& end : r.deadEnds) deadEnds.push_back({{"state", end.state}, {"way", Moves(end.way)}});
         levels.push_back({{"level", r.level},
@@ -507,9 +432,11 @@ nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
                           {"shortestWin", r.winnable ? Moves(r.shortestWin) : nlohmann::json(nullptr)},
                           {"deadEnds", deadEnds},
                           {"deadEndEntries", r.deadEndEntries},
-                          {"nextMoves", nextMoves},
+                          {"nextMoves", NextMoves(r)},
                           {"unusedPieces", r.unusedPieces},
                           {"unreachablePictures", r.unreachablePictures},
+                          {"unusedByScript", r.unusedByScript},
+                          {"unreadButShown", r.unreadButShown},
                           {"passes", r.Passes()},
                           {"plays", r.plays},
                           {"moves", r.moves},
@@ -519,8 +446,64 @@ nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results) {
     return {{"levels", levels}, {"passed", passed}};
 }
 
-int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const std::vector<std::string>& levels,
-                  const std::string& jsonFile, std::ostream& out, std::ostream& err) {
+nlohmann::json LevelSolutionsJson(const std::vector<LevelCheckResult>& results) {
+    nlohmann::json levels = nlohmann::json::object();
+    for (const LevelCheckResult& r : results) {
+        nlohmann::json deadEnds = nlohmann::json::array();
+        for (const LevelCheckResult::DeadEnd& end : r.deadEnds) deadEnds.push_back(end.state);
+        levels[r.name] = {{"level", r.level},
+                          {"states", r.states},
+                          {"shortestWin", r.winnable ? Moves(r.shortestWin) : nlohmann::json(nullptr)},
+                          {"deadEnds", deadEnds},
+                          {"nextMoves", NextMoves(r)},
+                          {"unusedPieces", r.unusedPieces},
+                          {"unreachablePictures", r.unreachablePictures},
+                          {"unusedByScript", r.unusedByScript}};
+    }
+    return levels;
+}
+
+namespace {
+
+bool ReadJsonFile(const std::string& file, nlohmann::json& data, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "it cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return platform::ParseJsonText(text.str(), data, error);
+}
+
+bool WriteJsonFile(const std::string& file, const nlohmann::json& data) {
+    std::ofstream out(file);
+    out << data.dump(1) << "\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// The levels of `found` whose entry in the solutions file differs from what the check found.
+std::vector<std::string> Outdated(const nlohmann::json& shipped, const nlohmann::json& found) {
+    std::vector<std::string> names;
+    const nlohmann::json* levels = shipped.is_object() && shipped.contains("levels") ? &shipped["levels"] : nullptr;
+    for (const auto& [name, level] : found.items())
+        if (levels == nullptr || !levels->is_object() || !levels->contains(name) || (*levels)[name] != level) names.push_back(name);
+    return names;
+}
+
+}  // namespace
+
+int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const LevelCheckOptions& options,
+                  std::ostream& out, std::ostream& err) {
+    const std::vector<std::string>& levels = options.levels;
+    const std::string& jsonFile = options.jsonFile;
+    // A file to compare with that cannot be read is said before the long run, not after.
+    nlohmann::json shipped;
+    if (std::string error; !options.solutionsFile.empty() && !ReadJsonFile(options.solutionsFile, shipped, error)) {
+        err << "Cannot read the solutions " << options.solutionsFile << ": " << error << "\n";
+        return 2;
+    }
     LevelChecker checker(engine, commands);
     std::string error;
     const std::vector<std::string> names = checker.LevelNames(error);
@@ -564,6 +547,28 @@ int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& comm
         file.close();
         if (!file) {
             err << "Could not write " << jsonFile << "\n";
+            return 2;
+        }
+    }
+    const nlohmann::json found = LevelSolutionsJson(results);
+    if (!options.solutionsFile.empty()) {
+        const std::vector<std::string> outdated = Outdated(shipped, found);
+        if (!outdated.empty()) {
+            err << options.solutionsFile << " no longer matches what the check finds for " << Joined(outdated, ", ")
+                << "; write it again with --write-solutions (docs/levels.md says how)\n";
+            failed = true;
+        }
+    }
+    if (!options.writeSolutionsFile.empty()) {
+        // The levels not checked this time keep what the file said of them.
+        nlohmann::json written;
+        std::string error;
+        if (!std::filesystem::exists(options.writeSolutionsFile) || !ReadJsonFile(options.writeSolutionsFile, written, error) ||
+            !written.is_object() || !written.contains("levels") || !written["levels"].is_object())
+            written = {{"levels", nlohmann::json::object()}};
+        for (const auto& [name, level] : found.items()) written["levels"][name] = level;
+        if (!WriteJsonFile(options.writeSolutionsFile, written)) {
+            err << "Could not write " << options.writeSolutionsFile << "\n";
             return 2;
         }
     }

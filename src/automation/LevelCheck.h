@@ -9,24 +9,14 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "levels/BoardState.h"
+
 namespace platform {
 class Engine;
 class ScriptCommands;
 }  // namespace platform
 
 namespace game {
-
-// One player's move on the board, in the words of an automation script: a tray piece dropped on a
-// drop point, or a placed piece tapped away (`piece` empty). The check taps the piece itself, where
-// it is drawn, as a player does; the script command `tap` presses its drop point.
-struct BoardMove {
-    std::string piece;
-    int frame = 1;
-    int point = 1;
-
-    std::string Script() const;
-    bool operator==(const BoardMove&) const = default;
-};
 
 // What exploring one level found.
 struct LevelCheckResult {
@@ -47,11 +37,15 @@ struct LevelCheckResult {
     std::vector<std::pair<std::string, BoardMove>> nextMoves;
     std::vector<std::string> unusedPieces;         // in no winning state and kept on no point
     std::vector<std::string> unreachablePictures;  // the level's pictures no state shows
+    // Pictures of fields the level's script never reads (listed, not a fault); and any of them a
+    // state showed all the same, which means the script's word on them is wrong.
+    std::vector<std::string> unusedByScript;
+    std::vector<std::string> unreadButShown;
     size_t plays = 0;      // fresh starts of the level
     size_t moves = 0;      // moves played in all
     size_t surprises = 0;  // a move from a known board that led somewhere new
 
-    bool Passes() const { return winnable && unreachablePictures.empty(); }
+    bool Passes() const { return winnable && unreachablePictures.empty() && unreadButShown.empty(); }
 };
 
 // Plays a level of the game scene's list through the real scene, on the engine's stepped clock:
@@ -71,7 +65,6 @@ public:
     std::optional<LevelCheckResult> Check(int level, std::string& error);
 
 private:
-    struct Board;
     struct Found;
     // The level from a fresh scene, settled before its first move.
     std::optional<Found> Begin(int level, std::string& error);
@@ -79,12 +72,14 @@ private:
     std::optional<Found> Make(int level, const BoardMove& move, std::string& error);
     std::optional<Found> Settled(int level, std::string& error);
     bool RunScript(const std::string& text, int level, std::string& error);
-    Board Observe() const;
-    // The running level's tray pieces, by name in scene order, and its own pictures.
+    // The running level's tray pieces, by name in scene order, and its own pictures: those its
+    // script reads, and those of the fields it says it never reads.
     std::vector<std::string> Tray() const;
-    std::vector<std::string> Pictures() const;
-    // The script lines that make a move as a player would.
-    std::string MoveScript(const BoardMove& move) const;
+    struct LevelPictures {
+        std::vector<std::string> read;
+        std::vector<std::string> unread;
+    };
+    LevelPictures Pictures() const;
     // Keeps the pictures the frames show now: a picture on the way to a win counts as shown.
     void NotePictures();
 
@@ -101,11 +96,23 @@ private:
 void PrintLevelTable(const std::vector<LevelCheckResult>& results, std::ostream& out);
 nlohmann::json LevelCheckJson(const std::vector<LevelCheckResult>& results);
 
-// `storyframes --check-levels [LEVEL...] [--json FILE]`: checks the named levels (numbers or
-// template names; every level when none), prints the table and writes the JSON when asked.
-// 0 when every level checked can be won and shows all its pictures, 1 when one cannot, 2 for a
-// level name that is not in the list or a JSON file that cannot be written.
-int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const std::vector<std::string>& levels,
-                  const std::string& jsonFile, std::ostream& out, std::ostream& err);
+// What play needs of the results (next moves, dead ends) and the table's figures, per level by
+// template name: the shipped solutions file's "levels".
+nlohmann::json LevelSolutionsJson(const std::vector<LevelCheckResult>& results);
+
+struct LevelCheckOptions {
+    std::vector<std::string> levels;  // numbers or template names; every level when empty
+    std::string jsonFile;             // the whole report, when set
+    std::string solutionsFile;        // the shipped solutions, compared with what the check finds
+    std::string writeSolutionsFile;   // the solutions written (the checked levels replaced)
+};
+
+// `storyframes --check-levels [LEVEL...] [--json FILE] [--solutions FILE] [--write-solutions
+// FILE]`: checks the levels, prints the table and writes or compares the files asked for.
+// 0 when every level checked can be won and shows all its pictures (and the solutions file
+// matches), 1 when one cannot (or it does not), 2 for a level name that is not in the list or a
+// file that cannot be read or written.
+int RunLevelCheck(platform::Engine& engine, const platform::ScriptCommands& commands, const LevelCheckOptions& options,
+                  std::ostream& out, std::ostream& err);
 
 }  // namespace game

@@ -72,12 +72,28 @@ const platform::Ref<platform::GameObject>* FrameView3Character::Record(int point
     return const_cast<FrameView3Character*>(this)->Record(point);
 }
 
+const platform::GameObject* FrameView3Character::DropPoint(const std::string& point) const { return FindPoint(Object(), point); }
+
 std::optional<glm::vec2> FrameView3Character::DropPointOnScreen(const std::string& point) const {
-    const platform::GameObject* found = FindPoint(Object(), point);
+    const platform::GameObject* found = DropPoint(point);
     const platform::Camera* camera = GetEngine().MainCamera();
     if (found == nullptr || camera == nullptr) return std::nullopt;
     const glm::vec3 at = found->Position();
     return camera->WorldToScreen({at.x, at.y}, GetEngine().ScreenSize());
+}
+
+std::optional<glm::vec2> FrameView3Character::PlacedPieceOnScreen(const std::string& point) const {
+    const int number = point == "1" ? 1 : point == "2" ? 2 : point == "3" ? 3 : 0;
+    const platform::Ref<platform::GameObject>* record = Record(number);
+    const platform::Camera* camera = GetEngine().MainCamera();
+    if (record == nullptr || !*record || camera == nullptr) return std::nullopt;
+    std::optional<glm::vec2> centre;
+    ForEachCollider(**record, [&](platform::Collider2D& collider) {
+        const platform::Collider2D::WorldShape shape = collider.GetWorldShape();
+        if (!centre && collider.Enabled() && collider.PointerTarget() && shape.HasExtent()) centre = shape.centre;
+    });
+    if (!centre) return std::nullopt;
+    return camera->WorldToScreen(*centre, GetEngine().ScreenSize());
 }
 
 void FrameView3Character::ChangeCharacter(int point, platform::GameObject& headGO, platform::GameObject& position) {

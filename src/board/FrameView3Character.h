@@ -47,6 +47,11 @@ public:
     // Where this frame's drop point named `point` ("1".."3") is on screen, in reference-screen
     // pixels (for automation scripts); empty when the frame has no such point or no camera.
     std::optional<glm::vec2> DropPointOnScreen(const std::string& point) const;
+    // Where a player taps the piece placed on that point: the middle of the area that takes its
+    // taps, which need not cover the point (a prop stands above it). Empty when the point is free.
+    std::optional<glm::vec2> PlacedPieceOnScreen(const std::string& point) const;
+    // The drop point named `point` ("1".."3") among this frame's objects; null when it has none.
+    const platform::GameObject* DropPoint(const std::string& point) const;
 
     // The occupant record of point 1, 2 or 3; nullptr for any other number.
     platform::Ref<platform::GameObject>* Record(int point);

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Application.h"
 #include "platform/storage/Settings.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr float kGameOverDelaySeconds = 2.0f;
 constexpr float kDestroyDelaySeconds = 0.2f;
 constexpr float kMenuMusicFadeSeconds = 1.0f;
+constexpr int kStillLayersBelow = 5;
 
 LevelController* CurrentLevelController() {
     Controller* registry = Controller::self.Get();
@@ -35,6 +37,9 @@ LevelController* CurrentLevelController() {
 }  // namespace
 
 void GameController::OnStart() {
+    // The page, the story frames' art, the tray and the captions (orders below 5) hold still while
+    // a piece is dragged over them: the window keeps them as one picture and redraws what moves.
+    GetEngine().GetRenderer().SetStillLayersBelow(kStillLayersBelow);
     DoReset();
     platform::Settings& settings = GetEngine().GetSettings();
     if (!settings.HasKey(hasTutorialShown)) settings.SetInt(hasTutorialShown, -1);

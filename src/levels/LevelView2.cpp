@@ -24,7 +24,7 @@ void LevelView2::Check1() {
         platform::Log::Line("with wife");
         matched1 = true;
         chosen_ = with_wife;
-        StartSequence(AfterTheWife(StartSequence(Change1())));
+        StartSequence(Change1());
         legal = true;
         Play(Cue::matchedWrong);
     } else {
@@ -58,11 +58,6 @@ void LevelView2::Check2() {
     view->ShowTopImage(true);
     Play(Cue::matchedRight);
     matched2 = true;
-}
-
-platform::Sequence LevelView2::AfterTheWife(platform::SequenceHandle dinner) {
-    co_await dinner;
-    ReachDeadEnd(kDeadEndMessage);
 }
 
 void LevelView2::Fields(platform::FieldList<LevelView2>& f) {

@@ -21,12 +21,12 @@ public:
     platform::AssetPath finish_gf;
     bool legal = false;
 
-    static constexpr const char* kDeadEndMessage = "Oops! Try again";
-
     LevelView2() { title = "Cheating Husband"; }
 
     void Check1() override;
     void Check2() override;
+    // The story never ends with the wife: her dinner is where it stops.
+    std::vector<std::string> UnreadPictureFields() const override { return {"finish_wife"}; }
 
     static void Fields(platform::FieldList<LevelView2>& f);
 
@@ -38,9 +38,6 @@ protected:
     platform::Sequence Change2() override { return ShowEnding(finish_gf); }
 
 private:
-    // The wife's dinner is on the strip: say so, since nothing else can happen now.
-    platform::Sequence AfterTheWife(platform::SequenceHandle dinner);
-
     platform::AssetPath chosen_;
 };
 

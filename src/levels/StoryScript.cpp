@@ -7,6 +7,11 @@
 #include "core/GameController.h"
 #include "core/GlobalData.h"
 #include "core/LevelController.h"
+#include "board/PickupView.h"
+#include "board/PointView.h"
+#include "levels/LevelSolutions.h"
+#include "platform/time/Time.h"
+#include "ui/UIPulse.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/log/Log.h"
@@ -20,6 +25,18 @@ namespace {
 constexpr float kTestDelaySeconds = 0.5f;
 constexpr int kFrontOrder = 3;
 
+// The tray piece called `name` under `under`, one a player can still pick up.
+platform::GameObject* TrayPiece(platform::GameObject& under, const std::string& name) {
+    for (size_t n = 0; n < under.ChildCount(); ++n) {
+        platform::GameObject& child = under.Child(n);
+        if (const PickupView* pickup = child.GetComponent<PickupView>();
+            child.Name() == name && pickup != nullptr && pickup->Enabled() && child.ActiveInHierarchy())
+            return &child;
+        if (platform::GameObject* found = TrayPiece(child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void StoryScript::OnEnable() {
@@ -29,12 +46,89 @@ void StoryScript::OnEnable() {
     controller->levelController->currentLevelFinishImage = finish512;
 }
 
+StoryScript* StoryScript::Running() {
+    const Controller* controller = Controller::self.Get();
+    if (controller == nullptr || !controller->levelController) return nullptr;
+    const platform::Ref<platform::GameObject>& level = controller->levelController->currenLevelGO;
+    return level ? level->GetComponent<StoryScript>() : nullptr;
+}
+
 void StoryScript::OnUpdate() {
     ApplyRemovalRules();
     if (GlobalData::checkStory) {
         StartSequence(WaitAndCheck());
         GlobalData::checkStory = false;
     }
+    UpdatePulse();
+    WatchForDeadEnd();
+}
+
+void StoryScript::OnDisable() { EndPulse(); }
+
+bool StoryScript::PulseNextMove(float seconds) {
+    EndPulse();
+    const std::optional<BoardMove> move =
+        LevelSolutions::NextMove(BoardState::TemplateName(Object().Name()), BoardState::Of(this).Key());
+    if (!move) return false;
+    FrameView3Character* view = StoryFrame(move->frame);
+    std::vector<platform::GameObject*> targets;
+    if (move->piece.empty()) {
+        // A tap: the piece it takes away.
+        if (const platform::Ref<platform::GameObject>* record = view != nullptr ? view->Record(move->point) : nullptr; record && *record)
+            targets.push_back(record->Get());
+    } else {
+        targets.push_back(TrayPiece(Object(), move->piece));
+        const platform::GameObject* point = view != nullptr ? view->DropPoint(std::to_string(move->point)) : nullptr;
+        const PointView* pointView = point != nullptr ? point->GetComponent<PointView>() : nullptr;
+        targets.push_back(pointView != nullptr ? pointView->arrow.Get() : nullptr);
+    }
+    for (platform::GameObject* target : targets)
+        if (target != nullptr) pulsed_.push_back({target->Self(), target->LocalScale()});
+    if (pulsed_.empty()) return false;
+    pulsing_ = move;
+    pulseLeft_ = seconds;
+    pulseElapsed_ = 0.0f;
+    return true;
+}
+
+std::vector<StoryScript::PulsingObject> StoryScript::PulsingObjects() const {
+    std::vector<PulsingObject> objects;
+    for (const Pulsed& pulsed : pulsed_)
+        if (pulsed.object)
+            objects.push_back({BoardState::TemplateName(pulsed.object->Name()),
+                               pulsed.rest.x != 0.0f ? pulsed.object->LocalScale().x / pulsed.rest.x : 1.0f});
+    return objects;
+}
+
+void StoryScript::UpdatePulse() {
+    if (!pulsing_) return;
+    const float dt = GetEngine().GetTime().DeltaTime();
+    pulseElapsed_ += dt;
+    pulseLeft_ -= dt;
+    if (pulseLeft_ <= 0.0f) {
+        EndPulse();
+        return;
+    }
+    for (const Pulsed& pulsed : pulsed_)
+        if (pulsed.object) pulsed.object->SetLocalScale(pulsed.rest * (1.0f + UIPulse::Swell(pulseElapsed_)));
+}
+
+void StoryScript::EndPulse() {
+    for (const Pulsed& pulsed : pulsed_)
+        if (pulsed.object) pulsed.object->SetLocalScale(pulsed.rest);
+    pulsed_.clear();
+    pulsing_.reset();
+}
+
+void StoryScript::WatchForDeadEnd() {
+    if (LevelSolutions::Empty()) return;
+    std::string board = BoardState::Of(this).Key();
+    if (board == lastBoard_) return;
+    lastBoard_ = std::move(board);
+    const bool deadEnd = LevelSolutions::IsDeadEnd(BoardState::TemplateName(Object().Name()), lastBoard_);
+    // Said once on the way in; a move between two dead ends has nothing new to say.
+    if (deadEnd && !inDeadEnd_) ReachDeadEnd(kDeadEndMessage);
+    inDeadEnd_ = deadEnd;
 }
 
 platform::Sequence StoryScript::WaitAndCheck() {

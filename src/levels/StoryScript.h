@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/sequence/Sequence.h"
+#include "levels/BoardState.h"
 
 namespace game {
 
@@ -34,8 +41,28 @@ public:
     bool matched1 = false;
     bool matched2 = false;
 
+    // What the gameplay page says at every dead end the checked solutions know.
+    static constexpr const char* kDeadEndMessage = "Try again from the start";
+
+    // The level on the board; null when none is.
+    static StoryScript* Running();
+
     void OnEnable() override;
     void OnUpdate() override;
+    void OnDisable() override;
+
+    // The hint's part from the checked solutions: the piece the shortest win from this board
+    // places next and its drop point's arrow (or the placed piece a tap takes away) pulse for
+    // `seconds`. False, and nothing pulses, when the solutions do not know this board.
+    bool PulseNextMove(float seconds);
+    // The move pulsing now, if any.
+    const std::optional<BoardMove>& PulsingMove() const { return pulsing_; }
+    // The objects pulsing for it, with how large each is now against its own size.
+    struct PulsingObject {
+        std::string name;
+        float swell = 1.0f;
+    };
+    std::vector<PulsingObject> PulsingObjects() const;
 
     platform::Sequence WaitAndCheck();
     virtual void Check1() = 0;
@@ -44,6 +71,9 @@ public:
     // Story frame 1 or 2: its drop points and its picture (null when the level lacks it).
     virtual FrameView3Character* StoryFrame(int which) const = 0;
     virtual platform::SpriteRenderer* FramePicture(int which) const = 0;
+    // Picture fields the template carries that no line of this script reads: no board can show
+    // them, so the level check lists them apart instead of calling them unreachable.
+    virtual std::vector<std::string> UnreadPictureFields() const { return {}; }
 
 protected:
     enum class Cue { matchedRight, matchedWrong, levelWin };
@@ -62,6 +92,23 @@ protected:
     static void DoGameOver();
     // The story can no longer be finished: the gameplay page says `message` and points at replay.
     void ReachDeadEnd(const std::string& message);
+
+private:
+    struct Pulsed {
+        platform::Ref<platform::GameObject> object;
+        glm::vec3 rest{1.0f};
+    };
+    void UpdatePulse();
+    void EndPulse();
+    // Tells the player once the board has become one of the level's known dead ends.
+    void WatchForDeadEnd();
+
+    std::vector<Pulsed> pulsed_;
+    std::optional<BoardMove> pulsing_;
+    float pulseLeft_ = 0.0f;
+    float pulseElapsed_ = 0.0f;
+    std::string lastBoard_;
+    bool inDeadEnd_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ui/UIButton.h"
 
+#include "levels/StoryScript.h"
+
 #include "audio/SoundManager.h"
 #include "audio/UISound.h"
 #include "core/CONSTANT.h"
@@ -10,6 +12,7 @@
 #include "core/LevelController.h"
 #include "incentives/IncentivePopUp.h"
 #include "incentives/IncentiveService.h"
+#include "levels/StoryScript.h"
 #include "platform/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/log/Log.h"
@@ -182,6 +185,8 @@ void UIButton::FreeGift() {
 
 void UIButton::Hint() {
     GlobalData::arrowOn = true;
+    // Where the checked solutions know the board, its next move pulses beside the arrows.
+    if (StoryScript* level = StoryScript::Running()) level->PulseNextMove(kHintSeconds);
     StartSequence(HideHint());
 }
 

@@ -20,12 +20,6 @@ using TutorialState = game::GameController::TutorialState;
 
 class GameControllerTest : public gamescene::GameSceneTest {};
 
-std::vector<std::string> LogTexts(const platform::LogCapture& log) {
-    std::vector<std::string> texts;
-    for (const auto& e : log.Entries()) texts.push_back(e.text);
-    return texts;
-}
-
 TEST_F(GameControllerTest, FirstLaunchStaysOnTheMenuAndWritesTheTutorialAndLevelKeys) {
     Settings().SetInt("VIRTUAL_CURRENCY", 75);
     GlobalData::isInGamePlay = true;  // left over from a previous scene
@@ -133,7 +127,7 @@ TEST_F(GameControllerTest, QuittingDuringTheWaitKeepsProgressAndStoresMenu) {
     engine->Quit();
     EXPECT_EQ(Settings().GetInt("LEVELS_KEY"), 2);
     EXPECT_EQ(Settings().GetInt("menu"), 1);
-    EXPECT_THAT(LogTexts(log), ::testing::Contains("here"));
+    EXPECT_THAT(log.Texts(), ::testing::Contains("here"));
 }
 
 TEST_F(GameControllerTest, TutorialStateReadsAndWritesTheStoredValue) {
@@ -189,7 +183,7 @@ TEST_F(GameControllerTest, DestroyGOLogsTheObjectAndRemovesItAfterADelay) {
     platform::GameObject& doomed = engine->GetScene().CreateObject("Doomed");
     const platform::Ref<platform::GameObject> ref = doomed.Self();
     engine->GetScene().Find("Controllers")->SendMessage("DestroyGO", std::any(ref));
-    EXPECT_THAT(LogTexts(log), ::testing::ElementsAre("Doomed"));
+    EXPECT_THAT(log.Texts(), ::testing::ElementsAre("Doomed"));
     engine->RunFrames(11);
     EXPECT_TRUE(ref);
     engine->RunFrame();  // 0.2 s
@@ -210,7 +204,7 @@ TEST_F(GameControllerTest, ReplayReloadsThroughTheNavigationFadeOnce) {
     platform::LogCapture log;  // no scene is in the build list: the load request shows as a line
     engine->RunFrames(40);
     EXPECT_EQ(navigation.panel->color.a, 1.0f);
-    EXPECT_THAT(LogTexts(log), ::testing::Contains("Scene index 0 is not in the build list").Times(1));
+    EXPECT_THAT(log.Texts(), ::testing::Contains("Scene index 0 is not in the build list").Times(1));
 }
 
 TEST_F(GameControllerTest, SetLastAdvShowTimeStoresTheLocalTimeText) {
@@ -244,7 +238,7 @@ TEST_F(GameControllerTest, MissingManagersAreSkippedWithALine) {
     lone.DoGameOver();
     engine->RunFor(2.0);
     lone.DoReplay();
-    EXPECT_THAT(LogTexts(log),
+    EXPECT_THAT(log.Texts(),
                 ::testing::ElementsAre("GameController: no level controller is registered; no level is spawned",
                                        "GameController: no page manager is registered; the gameplay page is not shown",
                                        "GameController: no sound manager is registered; the music does not change",

@@ -105,12 +105,6 @@ protected:
     platform::Ref<GameObject> controllers;
 };
 
-std::vector<std::string> LogTexts(const platform::LogCapture& log) {
-    std::vector<std::string> texts;
-    for (const auto& e : log.Entries()) texts.push_back(e.text);
-    return texts;
-}
-
 TEST_F(LevelControllerTest, FirstStartStoresLevelOneAndSpawnsItAtTheSpawnPoint) {
     MakeLevels(3);
     ASSERT_FALSE(settings.HasKey("LEVELS_KEY"));
@@ -119,7 +113,7 @@ TEST_F(LevelControllerTest, FirstStartStoresLevelOneAndSpawnsItAtTheSpawnPoint) 
     EXPECT_EQ(Stored(), 1);
 
     level.SpawnLevel();
-    EXPECT_EQ(LogTexts(log), std::vector<std::string>{"1"});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"1"});
     ASSERT_EQ(Spawned(), std::vector<std::string>{"Level1(Clone)"});
     GameObject& instance = spawnPoint->Child(0);
     EXPECT_EQ(level.currenLevelGO.Get(), &instance);
@@ -178,7 +172,7 @@ TEST_F(LevelControllerTest, PastTheLastLevelARandomLevelIsPlayedAndTheNumberKeep
         level.SpawnLevel();
         ASSERT_EQ(Spawned().size(), 1u);
         EXPECT_TRUE(all.count(Spawned()[0])) << Spawned()[0];
-        EXPECT_EQ(LogTexts(log).back(), std::to_string(expectedAfterWin - 1));
+        EXPECT_EQ(log.Texts().back(), std::to_string(expectedAfterWin - 1));
         level.OnLevelFinish(true);
         EXPECT_EQ(Stored(), expectedAfterWin);
     }
@@ -258,7 +252,7 @@ TEST_F(LevelControllerTest, OutcomeAndBoundOperations) {
     log.Clear();
     controllers->SendMessage("GameTitle", 12);
     EXPECT_EQ(level.gameTitletxt, "Prison Escape");
-    EXPECT_EQ(LogTexts(log), std::vector<std::string>{"LevelController: GameTitle needs a text"});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"LevelController: GameTitle needs a text"});
     log.Clear();
     controllers->SendMessage("OnUIEnable");  // meant for others: ignored
     EXPECT_TRUE(log.Entries().empty());
@@ -320,7 +314,7 @@ TEST_F(LevelControllerTest, BrokenSceneDataOrStoredNumberIsLoggedAndSurvived) {
         if (c.noSpawnPoint) level.levelSpawnPoint.Reset();
         log.Clear();
         level.SpawnLevel();
-        EXPECT_EQ(LogTexts(log), c.logged);
+        EXPECT_EQ(log.Texts(), c.logged);
         EXPECT_EQ(Spawned(), c.spawned);
         EXPECT_EQ(static_cast<bool>(level.currenLevelGO), !c.spawned.empty());
         ClearSpawned();
@@ -334,7 +328,7 @@ TEST_F(LevelControllerTest, ARemovedSpawnPointReadsAsMissing) {
     engine.RunFrame();
     log.Clear();
     level.SpawnLevel();
-    EXPECT_EQ(LogTexts(log), (std::vector<std::string>{"1", "LevelController: no level spawn point is set; level 1 is not spawned"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"1", "LevelController: no level spawn point is set; level 1 is not spawned"}));
     EXPECT_FALSE(level.currenLevelGO);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "e2e/RunGame.h"
@@ -62,6 +63,18 @@ inline std::vector<nlohmann::json> Dumps(const std::string& output) {
         if (output[at] == '{') dumps.push_back(nlohmann::json::parse(output.substr(at, end - at)));
     return dumps;
 }
+
+// Plays `script` from that folder, expecting a clean exit; the dumps it printed, in order.
+inline std::vector<nlohmann::json> PlayDumps(const std::filesystem::path& data, const std::string& script,
+                                             RunResult* out = nullptr) {
+    const RunResult run = PlayScript(data, script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (out != nullptr) *out = run;
+    return Dumps(run.output);
+}
+
+// The four drops that win level 1, and the wait for its win to show.
+inline const char* const kWinLevel1 = "drag Boy 1 1\ndrag Girl 1 2\ndrag Boy 2 1\ndrag Girl 2 2\nwait 5\n";
 
 // One story frame of a dump: its occupants by point, its indicator, its matched flag, which
 // points show their arrow (none unless given) and whether its picture covers its pieces.

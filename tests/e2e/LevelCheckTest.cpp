@@ -78,6 +78,12 @@ TEST(LevelCheckTest, TheCalmDinnerWithTheWifeIsADeadEnd) {
     const auto [run, checked] = Check(dir, "Level2");
     ASSERT_TRUE(checked.is_object()) << run.output;
     const json& level = checked["levels"][0];
+    // The wife's ending is a picture the script never reads: listed apart, not a fault.
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("picture finish_wife (unused by script)"), std::string::npos) << run.output;
+    EXPECT_EQ(level["unusedByScript"], json({"art/level2/finish_wife.svg"}));
+    EXPECT_EQ(level["unreachablePictures"], json::array());
+    EXPECT_TRUE(level["passes"]);
     EXPECT_TRUE(level["winnable"]);
     EXPECT_EQ(level["shortestWin"].size(), 3u);
     EXPECT_EQ(level["shortestWin"].back(), "drag Wife 2 1");
@@ -172,6 +178,44 @@ TEST(LevelCheckTest, WithoutNamesEveryLevelOfTheListIsChecked) {
     EXPECT_EQ(checked["levels"][1]["name"], "Level6");
     EXPECT_NE(run.output.find("| 1 Level8 | "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("| 2 Level6 | "), std::string::npos) << run.output;
+}
+
+// The shipped solutions: written for the levels checked (the others kept), compared with what the
+// check finds, and a file that no longer matches fails the check.
+TEST(LevelCheckTest, TheShippedSolutionsAreWrittenAndAStaleFileFails) {
+    testsupport::TempDir dir{"levelcheck-solutions"};
+    const fs::path shipped = fs::path(SF_ASSETS_DIR) / "config" / "solutions.json";
+    const json original = ReadJson(shipped);
+    ASSERT_TRUE(original.is_object());
+    ASSERT_TRUE(original["levels"].contains("Level6"));
+    // The small levels against the shipped file, here; all thirteen run in tools/test.sh.
+    const auto shippedRun = RunGame("--check-levels 6 8 12 --solutions " + shipped.string());
+    EXPECT_EQ(shippedRun.exitCode, 0) << shippedRun.output;
+
+    // Written over a copy whose level 6 is stale and which lacks level 8: level 6 is written
+    // again, level 8 added, the rest left as they were.
+    const fs::path copy = dir.Path() / "solutions.json";
+    json stale = original;
+    stale["levels"]["Level6"]["nextMoves"]["1: _ [frame1] | 2: _ [frame2]"] = "drag Mom 1 1";
+    stale["levels"].erase("Level8");
+    std::ofstream(copy) << stale.dump(1);
+    const auto staleRun = RunGame("--check-levels 6 --solutions " + copy.string());
+    EXPECT_EQ(staleRun.exitCode, 1) << staleRun.output;
+    EXPECT_NE(staleRun.output.find(copy.string() + " no longer matches what the check finds for Level6"), std::string::npos)
+        << staleRun.output;
+    const auto written = RunGame("--check-levels 6 8 --write-solutions " + copy.string());
+    EXPECT_EQ(written.exitCode, 0) << written.output;
+    EXPECT_EQ(ReadJson(copy), original);
+    const auto matching = RunGame("--check-levels 6 8 --solutions " + copy.string());
+    EXPECT_EQ(matching.exitCode, 0) << matching.output;
+
+    // The file play reads: per level the next moves and the dead ends.
+    EXPECT_EQ(original["levels"]["Level6"]["nextMoves"]["1: _ [frame1] | 2: _ [frame2]"], "drag Kid 1 1");
+    EXPECT_EQ(original["levels"]["Level2"]["deadEnds"].size(), 10u);
+
+    const auto unreadable = RunGame("--check-levels 6 --solutions " + (dir.Path() / "none.json").string());
+    EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+    EXPECT_NE(unreadable.output.find("Cannot read the solutions"), std::string::npos) << unreadable.output;
 }
 
 TEST(LevelCheckTest, WhatCannotBeCheckedIsRefusedWithExitTwo) {

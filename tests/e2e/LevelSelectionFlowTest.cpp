@@ -13,12 +13,6 @@ namespace {
 
 using namespace testsupport;
 
-std::vector<nlohmann::json> Play(const std::filesystem::path& data, const std::string& script) {
-    const RunResult run = PlayScript(data, script);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return Dumps(run.output);
-}
-
 // One card of the level selection as the dump shows it.
 nlohmann::json Card(bool solved, bool current) {
     return {{"solved", solved}, {"current", current}, {"dimmed", !solved && !current},
@@ -32,13 +26,12 @@ nlohmann::json Cards(const std::set<int>& solved, int current) {
     return cards;
 }
 
-const char* kWinLevel1 = "drag Boy 1 1\ndrag Girl 1 2\ndrag Boy 2 1\ndrag Girl 2 2\nwait 5\n";
 const char* kWinLevel13 = "drag Boy 1 1\ndrag BrokenTV 1 2\nwait 1\ndrag Wrench 2 1\nwait 5\n";
 const char* kOpenSelection = "click LevelSelect\nwait 0.3\n";
 
 TEST(LevelSelectionFlowTest, CardsFollowTheWinsAndEveryLevelStaysPlayable) {
     const auto data = DataWith("sf_select_wins", "{}");
-    const auto dumps = Play(data, std::string("wait 1\n") + kOpenSelection + "dump\nclick CloseLevels\nwait 0.3\n" +
+    const auto dumps = PlayDumps(data, std::string("wait 1\n") + kOpenSelection + "dump\nclick CloseLevels\nwait 0.3\n" +
                                       "click Play\nframes 3\n" + kWinLevel1 + "click Home\nwait 2\n" + kOpenSelection +
                                       "dump\n"
                                       // Level 1 again from its card, then a level never reached.
@@ -59,7 +52,7 @@ TEST(LevelSelectionFlowTest, CardsFollowTheWinsAndEveryLevelStaysPlayable) {
 
 TEST(LevelSelectionFlowTest, AnOlderInstallsLevelMarksTheLevelsBelowItOnce) {
     const auto data = DataWith("sf_select_migrate", R"({"LEVELS_KEY": 6, "menu": 1})");
-    const auto first = Play(data, std::string("wait 1\n") + kOpenSelection + "dump\n");
+    const auto first = PlayDumps(data, std::string("wait 1\n") + kOpenSelection + "dump\n");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0]["levelSelection"]["cards"], Cards({1, 2, 3, 4, 5}, 6));
     EXPECT_EQ(first[0]["settings"]["SOLVED_LEVELS"], 0b11111);
@@ -67,7 +60,7 @@ TEST(LevelSelectionFlowTest, AnOlderInstallsLevelMarksTheLevelsBelowItOnce) {
     nlohmann::json stored = StoredSettings(data);
     stored["LEVELS_KEY"] = 10;
     std::ofstream(data / "settings.json") << stored.dump();
-    const auto second = Play(data, std::string("wait 1\n") + kOpenSelection + "dump\n");
+    const auto second = PlayDumps(data, std::string("wait 1\n") + kOpenSelection + "dump\n");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0]["levelSelection"]["cards"], Cards({1, 2, 3, 4, 5}, 10));
     std::filesystem::remove_all(data);
@@ -76,7 +69,7 @@ TEST(LevelSelectionFlowTest, AnOlderInstallsLevelMarksTheLevelsBelowItOnce) {
 // The back key closes the settings panel and the level selection before it asks to quit.
 TEST(LevelSelectionFlowTest, TheBackKeyClosesThePanelsBeforeTheExitQuestion) {
     const auto data = DataWith("sf_select_back", "{}");
-    const auto dumps = Play(data, "wait 1\nclick Settings\nwait 0.8\nkey Escape\nwait 0.6\ndump\n" +
+    const auto dumps = PlayDumps(data, "wait 1\nclick Settings\nwait 0.8\nkey Escape\nwait 0.6\ndump\n" +
                                       std::string(kOpenSelection) + "key Escape\nwait 0.3\ndump\nkey Escape\nwait 0.3\ndump\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0]["settingsPanel"], (nlohmann::json{{"open", false}, {"backdrop", false}}));
@@ -92,7 +85,7 @@ TEST(LevelSelectionFlowTest, TheBackKeyClosesThePanelsBeforeTheExitQuestion) {
 // button under it is not pressed.
 TEST(LevelSelectionFlowTest, APressBesideTheSettingsPanelClosesItAndReachesNothingBelow) {
     const auto data = DataWith("sf_select_backdrop", "{}");
-    const auto dumps = Play(data, "wait 1\nclick Settings\nwait 0.8\ndump\npress 540 1660\nframes 1\nrelease 540 1660\n"
+    const auto dumps = PlayDumps(data, "wait 1\nclick Settings\nwait 0.8\ndump\npress 540 1660\nframes 1\nrelease 540 1660\n"
                                   "wait 0.8\ndump\nclick LevelSelect\nwait 0.3\ndump\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0]["settingsPanel"], (nlohmann::json{{"open", true}, {"backdrop", true}}));
@@ -105,7 +98,7 @@ TEST(LevelSelectionFlowTest, APressBesideTheSettingsPanelClosesItAndReachesNothi
 
 TEST(LevelSelectionFlowTest, TheStoriesFinishedPageComesOnceAfterTheLastLevelAndPlaysOn) {
     const auto data = DataWith("sf_select_finished", R"({"LEVELS_KEY": 13, "menu": 0})");
-    const auto won = Play(data, std::string("frames 3\n") + kWinLevel13 + "dump\nclick PlayOn\nwait 2\ndump\n");
+    const auto won = PlayDumps(data, std::string("frames 3\n") + kWinLevel13 + "dump\nclick PlayOn\nwait 2\ndump\n");
     ASSERT_EQ(won.size(), 2u);
     EXPECT_EQ(won[0]["page"], "GameOver");
     EXPECT_EQ(won[0]["storiesFinished"]["shown"], true);
@@ -123,7 +116,7 @@ TEST(LevelSelectionFlowTest, TheStoriesFinishedPageComesOnceAfterTheLastLevelAnd
     nlohmann::json stored = StoredSettings(data);
     stored["menu"] = 1;
     std::ofstream(data / "settings.json") << stored.dump();
-    const auto again = Play(data, std::string("wait 1\n") + kOpenSelection + "click Level13\nwait 2\n" + kWinLevel13 + "dump\n");
+    const auto again = PlayDumps(data, std::string("wait 1\n") + kOpenSelection + "click Level13\nwait 2\n" + kWinLevel13 + "dump\n");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0]["page"], "GameOver");
     EXPECT_EQ(again[0]["storiesFinished"]["shown"], false);
@@ -135,7 +128,7 @@ TEST(LevelSelectionFlowTest, TheBackKeyOrItsCloseButtonLeaveTheStoriesPageForThe
     for (const char* leave : {"key Escape\n", "click CloseStories\n"}) {
         SCOPED_TRACE(leave);
         const auto data = DataWith("sf_select_finished_back", R"({"LEVELS_KEY": 13, "menu": 0})");
-        const auto dumps = Play(data, std::string("frames 3\n") + kWinLevel13 + "dump\n" + leave + "wait 0.5\ndump\n");
+        const auto dumps = PlayDumps(data, std::string("frames 3\n") + kWinLevel13 + "dump\n" + leave + "wait 0.5\ndump\n");
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_EQ(dumps[0]["storiesFinished"]["shown"], true);
         EXPECT_EQ(dumps[1]["storiesFinished"]["shown"], false);

@@ -99,7 +99,7 @@ TEST(LevelsTest, LevelTwoDeadEndSaysTryAgainAndPulsesReplayUntilTheReplay) {
     const std::vector<nlohmann::json> dumps = Dumps(run.output);
     ASSERT_EQ(dumps.size(), 4u) << run.output;
     const nlohmann::json quiet = {{"shown", false}, {"message", ""}, {"pulsing", false}};
-    const nlohmann::json told = {{"shown", true}, {"message", "Oops! Try again"}, {"pulsing", true}};
+    const nlohmann::json told = {{"shown", true}, {"message", "Try again from the start"}, {"pulsing", true}};
     EXPECT_EQ(dumps[0]["level"]["frames"][0]["indicator"], "cross");
     EXPECT_EQ(dumps[0]["deadEnd"], quiet);
     EXPECT_EQ(dumps[1]["deadEnd"], told);
@@ -114,6 +114,67 @@ TEST(LevelsTest, LevelTwoDeadEndSaysTryAgainAndPulsesReplayUntilTheReplay) {
     EXPECT_EQ(dumps[3]["level"]["frames"][0], Frame("", "", "hidden"));
     EXPECT_EQ(dumps[3]["deadEnd"], quiet);
     std::filesystem::remove_all(data);
+}
+
+// Every way into the calm dinner is a dead end the shipped solutions know: the wife sitting down
+// first or last, with frame 2 empty or not, and the word comes once the dinner is on the strip.
+TEST(LevelsTest, EveryWayIntoTheDinnerWithTheWifeSaysTryAgainFromTheStart) {
+    const nlohmann::json told = {{"shown", true}, {"message", "Try again from the start"}, {"pulsing", true}};
+    for (const char* moves : {"drag Wife 1 1\ndrag Husband 1 2\n", "drag Waiter 2 1\ndrag Husband 1 2\nwait 1\ndrag Wife 1 1\n",
+                              "drag Wife 2 1\ndrag Husband 1 1\nwait 1\ndrag Wife 1 2\n"}) {
+        SCOPED_TRACE(moves);
+        const auto data = FreshData("sf_level2_dead_ends", 2);
+        const RunResult run = PlayScript(data, std::string("frames 3\n") + moves + "wait 0.55\ndump\nwait 0.6\ndump\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<nlohmann::json> dumps = Dumps(run.output);
+        ASSERT_EQ(dumps.size(), 2u) << run.output;
+        EXPECT_EQ(dumps[0]["deadEnd"]["shown"], false) << "before the dinner is on the strip";
+        EXPECT_EQ(dumps[1]["deadEnd"], told);
+        std::filesystem::remove_all(data);
+    }
+}
+
+// The Hint button: besides the arrows, the next move of a shortest win from the board pulses for
+// the hint's second, from the shipped solutions; a board they give no move from (a dead end)
+// gets the arrows only.
+TEST(LevelsTest, TheHintPulsesTheNextMoveOfAShortestWinForItsSecond) {
+    struct Case {
+        const char* what;
+        int level;
+        std::string before;  // the moves played before the hint
+        std::string move;
+        std::vector<std::string> pulsing;
+    };
+    const std::vector<Case> cases = {
+        {"a fresh board: the kid to frame 1, its point's arrow", 6, "", "drag Kid 1 1", {"Kid", "Arrow1"}},
+        {"a wrong piece in frame 1: it goes first", 6, "drag Mom 1 1\nwait 1\n", "tap 1 1", {"Mom"}},
+        {"halfway: the spider to frame 2's point", 6, "drag Kid 1 1\nwait 1\n", "drag Spider 2 2", {"Spider", "Arrow2"}},
+        {"level 2's calm dinner, a dead end", 2, "drag Husband 1 1\ndrag Wife 1 2\nwait 1.5\n", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto data = FreshData("sf_level_hint", c.level);
+        const RunResult run = PlayScript(data, "frames 3\n" + c.before + "click Hint\nframes 20\ndump\nwait 1.1\ndump\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<nlohmann::json> dumps = Dumps(run.output);
+        ASSERT_EQ(dumps.size(), 2u) << run.output;
+        const nlohmann::json& hint = dumps[0]["level"]["hint"];
+        EXPECT_EQ(hint["move"], c.move);
+        std::vector<std::string> names;
+        for (const nlohmann::json& object : hint["pulsing"]) {
+            names.push_back(object["name"]);
+            // A third of a second in: well into its swell.
+            EXPECT_GT(object["swell"].get<double>(), 1.05) << object;
+            EXPECT_LE(object["swell"].get<double>(), 1.15 + 1e-4) << object;
+        }
+        EXPECT_EQ(names, c.pulsing);
+        // The arrows show either way: at least one empty point has one.
+        const nlohmann::json& frames = dumps[0]["level"]["frames"];
+        EXPECT_NE((frames[0]["arrows"].dump() + frames[1]["arrows"].dump()).find("true"), std::string::npos) << frames;
+        // After the second, nothing pulses.
+        EXPECT_EQ(dumps[1]["level"]["hint"], (nlohmann::json{{"move", ""}, {"pulsing", nlohmann::json::array()}}));
+        std::filesystem::remove_all(data);
+    }
 }
 
 // A piece the level refuses (level 4 keeps all but the banana peel off frame 2's point 2): the
@@ -144,6 +205,16 @@ TEST(LevelsTest, LevelTwoWithTheGirlfriendAtTheDoorIsNotTheStory) {
     ASSERT_EQ(dumps.size(), 1u) << run.output;
     EXPECT_EQ(dumps[0]["level"]["frames"][1]["indicator"], "cross");
     EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 2);
+    std::filesystem::remove_all(data);
+}
+
+// A placed prop takes taps where it is drawn, above its drop point: `tap` presses it there.
+TEST(LevelsTest, ATapOnAPropStandingAboveItsPointTakesItAway) {
+    const auto data = FreshData("sf_level6_tap_teddy", 6);
+    const auto dumps = PlayDumps(data, "frames 3\ndrag Teddy 1 1\nwait 1\ndump\ntap 1 1\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["level"]["frames"][0]["points"]["1"], "Teddy");
+    EXPECT_EQ(dumps[1]["level"]["frames"][0]["points"]["1"], "");
     std::filesystem::remove_all(data);
 }
 

@@ -16,25 +16,16 @@ namespace {
 
 using namespace testsupport;
 
-// Plays `script` from that folder; the dumps it printed, in order.
-std::vector<nlohmann::json> Play(const std::filesystem::path& data, const std::string& script, RunResult* out = nullptr) {
-    const RunResult run = PlayScript(data, script);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    if (out != nullptr) *out = run;
-    return Dumps(run.output);
-}
-
 bool Sounds(const nlohmann::json& dump, const char* name) {
     for (const auto& s : dump["sounds"])
         if (s == name) return true;
     return false;
 }
 
-const char* kWinLevel1 = "drag Boy 1 1\ndrag Girl 1 2\ndrag Boy 2 1\ndrag Girl 2 2\nwait 5\n";
 
 TEST(MenuFlowTest, PlayWinReplayGoesStraightIntoLevelTwoAndHomeBackToTheMenu) {
     const auto data = DataWith("sf_menu_flow", "{}");
-    const auto dumps = Play(data, std::string("wait 1\ndump\nclick Play\nframes 3\ndump\n") + kWinLevel1 +
+    const auto dumps = PlayDumps(data, std::string("wait 1\ndump\nclick Play\nframes 3\ndump\n") + kWinLevel1 +
                                       "dump\nclick Replay\nwait 2\ndump\nclick Home\nwait 2\ndump\n");
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[0]["page"], "Menu");
@@ -51,7 +42,7 @@ TEST(MenuFlowTest, PlayWinReplayGoesStraightIntoLevelTwoAndHomeBackToTheMenu) {
 
 TEST(MenuFlowTest, ALevelChosenFromTheSelectionIsStoredAndPlayed) {
     const auto data = DataWith("sf_menu_levels", "{}");
-    const auto dumps = Play(data, "wait 1\nclick LevelSelect\nwait 0.2\nclick Level5\nwait 2\ndump\n");
+    const auto dumps = PlayDumps(data, "wait 1\nclick LevelSelect\nwait 0.2\nclick Level5\nwait 2\ndump\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["settings"]["LEVELS_KEY"], 5);
     EXPECT_EQ(dumps[0]["settings"]["menu"], 0);
@@ -62,7 +53,7 @@ TEST(MenuFlowTest, ALevelChosenFromTheSelectionIsStoredAndPlayed) {
 
 TEST(MenuFlowTest, TheBackKeyOnTheMenuAsksBeforeQuittingAndASecondPressCloses) {
     const auto data = DataWith("sf_menu_back", "{}");
-    const auto dumps = Play(data, "wait 1\nkey Escape\nwait 0.3\ndump\nkey Escape\nwait 0.5\ndump\n");
+    const auto dumps = PlayDumps(data, "wait 1\nkey Escape\nwait 0.3\ndump\nkey Escape\nwait 0.5\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["popup"],
               (nlohmann::json{{"shown", true}, {"open", true}, {"details", "ARE YOU SURE YOU WANT TO EXIT??"},
@@ -76,7 +67,7 @@ TEST(MenuFlowTest, YesQuitsOnceTheQuestionHasClosed) {
     const auto data = DataWith("sf_menu_quit", "{}");
     RunResult run;
     // The quit comes 0.4 s after the click: the first dump is taken, the later ones never are.
-    const auto dumps = Play(data, "wait 1\nkey Escape\nwait 0.3\nclick PopupSubmit\nwait 0.3\ndump\nwait 1\ndump\ndump\n", &run);
+    const auto dumps = PlayDumps(data, "wait 1\nkey Escape\nwait 0.3\nclick PopupSubmit\nwait 0.3\ndump\nwait 1\ndump\ndump\n", &run);
     ASSERT_EQ(dumps.size(), 1u) << run.output;
     EXPECT_EQ(dumps[0]["popup"]["shown"], true);
     EXPECT_EQ(StoredSettings(data).value("menu", -1), 1);  // what the game stores on quitting
@@ -85,7 +76,7 @@ TEST(MenuFlowTest, YesQuitsOnceTheQuestionHasClosed) {
 
 TEST(MenuFlowTest, TheBackKeyDoesNothingInPlayAndOnTheGameOverPage) {
     const auto data = DataWith("sf_menu_back_play", R"({"menu": 0, "LEVELS_KEY": 1})");
-    const auto dumps = Play(data, std::string("frames 3\nkey Escape\nwait 0.5\ndump\n") + kWinLevel1 +
+    const auto dumps = PlayDumps(data, std::string("frames 3\nkey Escape\nwait 0.5\ndump\n") + kWinLevel1 +
                                       "key Escape\nwait 0.5\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["page"], "GamePlay");
@@ -97,7 +88,7 @@ TEST(MenuFlowTest, TheBackKeyDoesNothingInPlayAndOnTheGameOverPage) {
 
 TEST(MenuFlowTest, HomePressedTwiceLoadsTheSceneOnce) {
     const auto data = DataWith("sf_menu_home_twice", R"({"menu": 0, "LEVELS_KEY": 1})");
-    const auto dumps = Play(data, "frames 3\ndump\nclick Home\nclick Home\nwait 2\ndump\n");
+    const auto dumps = PlayDumps(data, "frames 3\ndump\nclick Home\nclick Home\nwait 2\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[1]["sceneLoads"].get<int>(), dumps[0]["sceneLoads"].get<int>() + 1);
     EXPECT_EQ(dumps[1]["page"], "Menu");
@@ -108,7 +99,7 @@ TEST(MenuFlowTest, HomePressedTwiceLoadsTheSceneOnce) {
 // gone, presses reach nothing under it.
 TEST(MenuFlowTest, TheReloadCoverFadesOutOverTheNewSceneAndHoldsPressesUntilThen) {
     const auto data = DataWith("sf_menu_cover", R"({"menu": 0, "LEVELS_KEY": 1})");
-    const auto dumps = Play(data, "frames 60\nclick Home\nframes 20\ndump\nframes 19\ndump\nclick Play\nframes 15\ndump\n"
+    const auto dumps = PlayDumps(data, "frames 60\nclick Home\nframes 20\ndump\nframes 19\ndump\nclick Play\nframes 15\ndump\n"
                                   "wait 0.5\ndump\nclick Play\nframes 2\ndump\n");
     ASSERT_EQ(dumps.size(), 5u);
     // Fading in over the gameplay page.
@@ -137,7 +128,7 @@ TEST(MenuFlowTest, TheReloadCoverFadesOutOverTheNewSceneAndHoldsPressesUntilThen
 // during the change does not start another one.
 TEST(MenuFlowTest, AReloadInTheFirstMomentsOfASceneKeepsItsCover) {
     const auto data = DataWith("sf_menu_cover_early", R"({"menu": 0, "LEVELS_KEY": 1})");
-    const auto dumps = Play(data, "frames 28\nclick Home\nframes 30\ndump\npress 1000 100\nrelease 1000 100\nframes 1\n"
+    const auto dumps = PlayDumps(data, "frames 28\nclick Home\nframes 30\ndump\npress 1000 100\nrelease 1000 100\nframes 1\n"
                                   "wait 1.5\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["cover"]["shown"], true);
@@ -150,7 +141,7 @@ TEST(MenuFlowTest, AReloadInTheFirstMomentsOfASceneKeepsItsCover) {
 
 TEST(MenuFlowTest, TheSoundButtonStoresTheSwitchAndClicksOnlyWhenTurnedOn) {
     const auto data = DataWith("sf_menu_sound", "{}");
-    const auto dumps = Play(data, "wait 1\ndump\nclick Settings\nwait 1\nclick Sound\nframes 1\ndump\nwait 1\nclick Sound\nframes 1\ndump\n");
+    const auto dumps = PlayDumps(data, "wait 1\ndump\nclick Settings\nwait 1\nclick Sound\nframes 1\ndump\nwait 1\nclick Sound\nframes 1\ndump\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_TRUE(Sounds(dumps[0], "gameStartMusic"));
     EXPECT_EQ(dumps[1]["settings"]["isSound"], 1);  // stored inverted: 1 is off
@@ -164,7 +155,7 @@ TEST(MenuFlowTest, TheSoundButtonStoresTheSwitchAndClicksOnlyWhenTurnedOn) {
 
 TEST(MenuFlowTest, TheHintShowsTheArrowsForOneSecond) {
     const auto data = DataWith("sf_menu_hint", R"({"menu": 0, "LEVELS_KEY": 1})");
-    const auto dumps = Play(data, "frames 3\nclick Hint\nframes 1\ndump\nwait 0.9\ndump\nwait 0.2\ndump\n");
+    const auto dumps = PlayDumps(data, "frames 3\nclick Hint\nframes 1\ndump\nwait 0.9\ndump\nwait 0.2\ndump\n");
     ASSERT_EQ(dumps.size(), 3u);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -177,7 +168,7 @@ TEST(MenuFlowTest, TheHintShowsTheArrowsForOneSecond) {
 
 TEST(MenuFlowTest, TheFreeGiftPaysAtOnceAndTheCoinButtonPaysAfterItsVideo) {
     const auto data = DataWith("sf_menu_gifts", R"({"VIRTUAL_CURRENCY": 10})");
-    const auto dumps = Play(data, "wait 1\nclick Settings\nwait 1\nclick FreeGift\nwait 0.5\ndump\nclick IncentiveOk\nwait 0.5\ndump\n"
+    const auto dumps = PlayDumps(data, "wait 1\nclick Settings\nwait 1\nclick FreeGift\nwait 0.5\ndump\nclick IncentiveOk\nwait 0.5\ndump\n"
                                   "click GiveCoin\nwait 4\ndump\nwait 4.1\ndump\nwait 1\ndump\n");
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[0]["settings"]["VIRTUAL_CURRENCY"], 35);
@@ -206,7 +197,7 @@ TEST(MenuFlowTest, TheFreeGiftPaysAtOnceAndTheCoinButtonPaysAfterItsVideo) {
 
 TEST(MenuFlowTest, TheCKeyOpensTheCoinBoxAndTheBackKeyClosesIt) {
     const auto data = DataWith("sf_menu_coinbox", "{}");
-    const auto dumps = Play(data, "wait 1\nkey C\nwait 0.5\ndump\nkey Escape\nwait 0.6\ndump\n");
+    const auto dumps = PlayDumps(data, "wait 1\nkey C\nwait 0.5\ndump\nkey Escape\nwait 0.6\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["incentive"]["shown"], true);
     EXPECT_EQ(dumps[0]["incentive"]["open"], true);
@@ -234,7 +225,7 @@ TEST(MenuFlowTest, TheFreeGiftGreysOnceTakenPaysNothingThenAndIsOfferedAgainAfte
     {
         SCOPED_TRACE("a first run: the first-time gift");
         const auto data = DataWith("sf_menu_gift_first", R"({"VIRTUAL_CURRENCY": 10})");
-        const auto dumps = Play(data, script);
+        const auto dumps = PlayDumps(data, script);
         ASSERT_EQ(dumps.size(), 3u);
         EXPECT_EQ(dumps[0]["freeGift"], (nlohmann::json{{"available", true}, {"caption", "FREE GIFT"}}));
         EXPECT_EQ(dumps[1]["settings"]["VIRTUAL_CURRENCY"], 35);
@@ -250,7 +241,7 @@ TEST(MenuFlowTest, TheFreeGiftGreysOnceTakenPaysNothingThenAndIsOfferedAgainAfte
         SCOPED_TRACE("taken five hours ago: an hour to wait");
         const auto data = DataWith("sf_menu_gift_wait", R"({"VIRTUAL_CURRENCY": 10, "FIRST_TIME_OFFER": 1, "DAILY_OFFER_TIME": ")" +
                                                             StampHoursAgo(5) + "\"}");
-        const auto dumps = Play(data, "wait 1\nclick Settings\nwait 1\ndump\n" + tap + "wait 0.5\ndump\n");
+        const auto dumps = PlayDumps(data, "wait 1\nclick Settings\nwait 1\ndump\n" + tap + "wait 0.5\ndump\n");
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_EQ(dumps[0]["freeGift"]["available"], false);
         const std::string caption = dumps[0]["freeGift"].value("caption", "");
@@ -263,7 +254,7 @@ TEST(MenuFlowTest, TheFreeGiftGreysOnceTakenPaysNothingThenAndIsOfferedAgainAfte
         SCOPED_TRACE("taken seven hours ago: the daily gift is due");
         const auto data = DataWith("sf_menu_gift_daily", R"({"VIRTUAL_CURRENCY": 10, "FIRST_TIME_OFFER": 1, "DAILY_OFFER_TIME": ")" +
                                                              StampHoursAgo(7) + "\"}");
-        const auto dumps = Play(data, script);
+        const auto dumps = PlayDumps(data, script);
         ASSERT_EQ(dumps.size(), 3u);
         EXPECT_EQ(dumps[0]["freeGift"]["available"], true);
         EXPECT_EQ(dumps[1]["settings"]["VIRTUAL_CURRENCY"], 35);
@@ -276,7 +267,7 @@ TEST(MenuFlowTest, TheFreeGiftGreysOnceTakenPaysNothingThenAndIsOfferedAgainAfte
 TEST(MenuFlowTest, PlayAgainReplaysTheLevelJustWonAndADragOffNextLeavesThePage) {
     const auto data = DataWith("sf_menu_play_again", "{}");
     // NEXT ("Replay") is centred at x 540, 320 pixels above the bottom of the 1920-pixel screen.
-    const auto dumps = Play(data, std::string("wait 1\nclick Play\nframes 3\n") + kWinLevel1 +
+    const auto dumps = PlayDumps(data, std::string("wait 1\nclick Play\nframes 3\n") + kWinLevel1 +
                                       "press 540 1600\nframes 1\ndump\nmove 540 1100\nframes 2\ndump\nrelease 540 1100\nframes 13\n"
                                       "dump\nclick PlayAgain\nwait 2\ndump\n");
     ASSERT_EQ(dumps.size(), 4u);

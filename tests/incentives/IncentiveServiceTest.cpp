@@ -18,9 +18,8 @@
 namespace {
 
 using game::IncentiveService;
-
-constexpr std::time_t kMinute = 60;
-constexpr std::time_t kHour = 60 * kMinute;
+using testsupport::kHour;
+using testsupport::kMinute;
 
 constexpr auto Local = &testsupport::LocalMoment;
 

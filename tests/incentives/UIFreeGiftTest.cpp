@@ -22,8 +22,7 @@
 namespace {
 
 using game::UIFreeGift;
-
-constexpr std::time_t kHour = 3600;
+using testsupport::kHour;
 
 TEST(UIFreeGiftText, HoursShowAsHoursAndMinutesTheLastHourAsMinutesAndSeconds) {
     struct Case {

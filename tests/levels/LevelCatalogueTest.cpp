@@ -23,6 +23,7 @@
 #include "core/GlobalData.h"
 #include "core/LevelController.h"
 #include "levels/LevelComponents.h"
+#include "levels/LevelSolutions.h"
 #include "levels/LevelView2.h"
 #include "levels/LevelView3.h"
 #include "levels/StoryScript.h"
@@ -104,6 +105,7 @@ protected:
         deadEnd->replayPulse = scene.CreateObject("Replay").AddComponent<game::UIPulse>().Self<game::UIPulse>();
         engine.RunFrame();
     }
+    ~LevelCatalogueTest() override { game::LevelSolutions::Clear(); }
 
     static platform::Engine::Options Options() {
         platform::Engine::Options o;
@@ -480,6 +482,13 @@ TEST_F(LevelCatalogueTest, FrameTwoFilledFirstIsJudgedInTheSameTestAsFrameOne) {
 TEST_F(LevelCatalogueTest, LevelTwoWithTheWifeAtTheTableCannotBeWon) {
     ASSERT_NO_FATAL_FAILURE(Spawn(2));
     auto& level = static_cast<game::LevelView2&>(*script);
+    // The checked solutions know this board (its pieces named as this fixture names them) as a
+    // dead end.
+    std::string error;
+    ASSERT_TRUE(game::LevelSolutions::Read(
+        {{"levels", {{"Level2", {{"nextMoves", nlohmann::json::object()}, {"deadEnds", {"1: piece8,piece16 [with_wife] | 2: _ [with_wife]"}}}}}}},
+        error))
+        << error;
     Occupy({{1, 1, 8}, {1, 2, 16}});
     Test();
     EXPECT_EQ(Indicator(1), "cross");
@@ -492,11 +501,12 @@ TEST_F(LevelCatalogueTest, LevelTwoWithTheWifeAtTheTableCannotBeWon) {
     EXPECT_EQ(Picture(1), Field("with_wife"));
     EXPECT_EQ(Picture(2), Field("with_wife"));
     EXPECT_EQ(Order(1), 3);
-    // With the dinner on the strip the player is told, and pointed at the replay button.
-    EXPECT_TRUE(deadEnd->Shown());
-    EXPECT_EQ(deadEnd->text->text, "Oops! Try again");
-    EXPECT_TRUE(deadEnd->replayPulse->Playing());
+    // With the dinner on the strip, the next frame the player is told, and pointed at the replay
+    // button.
     engine.RunFrame();
+    EXPECT_TRUE(deadEnd->Shown());
+    EXPECT_EQ(deadEnd->text->text, "Try again from the start");
+    EXPECT_TRUE(deadEnd->replayPulse->Playing());
     ExpectCaptionsOfThePictures("the wife at the table");
 
     // The wife at the door: a silent cross, every time.

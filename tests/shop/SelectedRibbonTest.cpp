@@ -21,7 +21,7 @@ using game::ItemInfo;
 using game::SelectedRibbon;
 using platform::GameObject;
 
-constexpr const char* kKey = "selected_player";
+constexpr const char* kSelectedPlayer = "selected_player";
 
 // The catalogue with three coin items, and cards made by the tests.
 class SelectedRibbonTest : public ::testing::Test {
@@ -38,7 +38,7 @@ protected:
     // A card for `id` with its ribbon, which starts shown so a wrong "hidden" is seen.
     GameObject& Card(const std::string& id) {
         GameObject& card = engine.GetScene().CreateObject(id);
-        card.AddComponent<ItemInfo>().key = kKey;
+        card.AddComponent<ItemInfo>().key = kSelectedPlayer;
         GameObject& ribbon = engine.GetScene().CreateObject("Ribbon", &card);
         SelectedRibbon& marker = card.AddComponent<SelectedRibbon>();
         marker.ribbon = ribbon.Self();
@@ -65,7 +65,7 @@ TEST_F(SelectedRibbonTest, TheRibbonMarksTheStoredSelectionOrTheDefaultWhenNoneI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.stored != nullptr) engine.GetSettings().SetString(kKey, c.stored);
+        if (c.stored != nullptr) engine.GetSettings().SetString(kSelectedPlayer, c.stored);
         GameObject& first = Card("char0");
         GameObject& second = Card("char1");
         engine.RunFrame();

@@ -30,7 +30,7 @@ namespace {
 using game::UIBuddy;
 using platform::GameObject;
 
-constexpr const char* kKey = "selected_player";
+constexpr const char* kKey = game::UIBuddy::kSelectionKey;
 constexpr float kFrame = 1.0f / 60.0f;
 
 std::string Idle(const std::string& id) { return std::string(UIBuddy::kIdleFolder) + id + ".svg"; }

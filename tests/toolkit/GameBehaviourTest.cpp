@@ -33,12 +33,6 @@ std::vector<std::string> Names(const std::vector<Ref<GameObject>>& objects) {
     return names;
 }
 
-std::vector<std::string> Lines(const platform::LogCapture& log) {
-    std::vector<std::string> lines;
-    for (const auto& entry : log.Entries()) lines.push_back(entry.text);
-    return lines;
-}
-
 class GameBehaviourTest : public ::testing::Test {
 protected:
     GameObject& Make(const std::string& name, GameObject* parent = nullptr, const char* tag = nullptr) {
@@ -117,7 +111,7 @@ TEST_F(GameBehaviourTest, UniqueRandomNumbersTakeEveryFreeNumberOnceThenRefuse) 
         const int n = c.evens ? GameBehaviour::UniqueRandomNumber(c.maxNum, 3, list) : GameBehaviour::UniqueRandomNumber(c.maxNum, list);
         EXPECT_EQ(n, -1);
         EXPECT_EQ(list, full);
-        EXPECT_THAT(Lines(log), ElementsAre("UniqueRandomNumber: no number below " + std::to_string(c.maxNum) + " is free"));
+        EXPECT_THAT(log.Texts(), ElementsAre("UniqueRandomNumber: no number below " + std::to_string(c.maxNum) + " is free"));
     }
 }
 
@@ -216,7 +210,7 @@ TEST_F(GameBehaviourTest, GetChildTransformSearchesDepthFirstLoggingEachChildItV
         SCOPED_TRACE(k.name);
         platform::LogCapture log;
         const Ref<GameObject> found = GameBehaviour::GetChildTransform(*k.from, k.name);
-        EXPECT_EQ(Lines(log), k.visited);
+        EXPECT_EQ(log.Texts(), k.visited);
         ASSERT_EQ(static_cast<bool>(found), k.found);
         if (k.found) {
             EXPECT_EQ(found->Name(), k.name);

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+
+#include "toolkit/SameRotation.h"
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
@@ -23,10 +25,7 @@ namespace {
 using platform::GameObject;
 using platform::Transform;
 
-void ExpectSameRotation(const glm::quat& a, const glm::quat& b) {
-    // q and -q are the same turn.
-    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-4f);
-}
+using testsupport::ExpectSameRotation;
 
 // Puts a spinner on the object, with a speed or its default.
 using AddSpinner = std::function<void(GameObject&, std::optional<float>)>;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/SameRotation.h"
+
 #include "platform/Engine.h"
 #include "platform/EngineFixture.h"
 #include "platform/scene/Scene.h"
@@ -21,10 +23,7 @@ glm::quat WorldRotation(const GameObject& object) {
     return r;
 }
 
-void ExpectSameRotation(const glm::quat& a, const glm::quat& b) {
-    // q and -q are the same turn.
-    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-4f);
-}
+using testsupport::ExpectSameRotation;
 
 TEST(ZRotationTest, TurnsAtItsSpeedAboutItsOwnOrTheWorldsZAxis) {
     struct Case {

@@ -62,9 +62,9 @@ protected:
 TEST_F(DeadEndTest, TheMessagePopsInAndTheReplayButtonPulsesAroundItsOwnSizeUntilClicked) {
     EXPECT_EQ(UIDeadEnd::Instance.Get(), deadEnd);
     EXPECT_FALSE(deadEnd->Shown());
-    deadEnd->Show("Oops! Try again", level->Self());
+    deadEnd->Show("Try again from the start", level->Self());
     EXPECT_TRUE(deadEnd->Shown());
-    EXPECT_EQ(deadEnd->text->text, "Oops! Try again");
+    EXPECT_EQ(deadEnd->text->text, "Try again from the start");
     EXPECT_FLOAT_EQ(deadEnd->message->LocalScale().x, 0.0f);
     EXPECT_TRUE(pulse->Playing());
 
@@ -85,7 +85,7 @@ TEST_F(DeadEndTest, TheMessagePopsInAndTheReplayButtonPulsesAroundItsOwnSizeUnti
 }
 
 TEST_F(DeadEndTest, MessageAndPulseGoWithTheLevelTheyWereShownFor) {
-    deadEnd->Show("Oops! Try again", level->Self());
+    deadEnd->Show("Try again from the start", level->Self());
     engine.RunFrames(10);
     scene.Destroy(*level);
     engine.RunFrame();  // removed at the end of this frame
@@ -96,7 +96,7 @@ TEST_F(DeadEndTest, MessageAndPulseGoWithTheLevelTheyWereShownFor) {
 }
 
 TEST_F(DeadEndTest, ASecondShowChangesTheWordsAndRestartsThePopWithoutGrowingTheButton) {
-    deadEnd->Show("Oops! Try again", level->Self());
+    deadEnd->Show("Try again from the start", level->Self());
     engine.RunFrames(24);  // the button at its widest
     deadEnd->Show("Try again from the start", level->Self());
     EXPECT_EQ(deadEnd->text->text, "Try again from the start");

@@ -91,6 +91,12 @@ LogCapture::~LogCapture() { Log::RemoveSink(id_); }
 
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 
+std::vector<std::string> LogCapture::Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& e : entries_) texts.push_back(e.text);
+    return texts;
+}
+
 int LogCapture::Count(std::string_view text) const {
     int n = 0;
     for (const auto& e : entries_)

@@ -41,6 +41,7 @@ public:
     const std::vector<Log::Entry>& Entries() const { return entries_; }
     bool Contains(std::string_view text) const;
     int Count(std::string_view text) const;
+    std::vector<std::string> Texts() const;  // the texts alone, in order
     void Clear() { entries_.clear(); }
 
 private:

@@ -39,11 +39,19 @@ public:
     std::span<DrawItem> ItemsFrom(size_t first) {
         return first < items_.size() ? std::span<DrawItem>(items_).subspan(first) : std::span<DrawItem>();
     }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        still_ = 0;
+    }
+    // The first `count` items are layers that rarely change (a page's background, its artwork):
+    // a drawer may keep them as one picture while they stay equal, and draw only the rest anew.
+    void SetStillLayers(size_t count) { still_ = count < items_.size() ? count : items_.size(); }
+    size_t StillLayers() const { return still_; }
     bool operator==(const DrawList&) const = default;
 
 private:
     std::vector<DrawItem> items_;
+    size_t still_ = 0;
 };
 
 }  // namespace platform

@@ -31,6 +31,7 @@ struct Renderer::Impl {
     DrawList frame;
     Color clearColor = kDefaultClearColor;
     float detailScale = 1.0f;
+    std::optional<int> stillBelow;
 };
 
 Renderer::Renderer(Engine& engine)
@@ -79,8 +80,12 @@ const DrawList& Renderer::BuildFrame() {
         size = camera->orthographicSize;
     }
     DrawContext context{list, textures_, center, screen.y / (2.0f * size), screen, impl_->detailScale};
-    for (WorldGraphic* g : graphics)
-        if (!g->overUi) g->Draw(context);
+    for (WorldGraphic* g : graphics) {
+        if (g->overUi) continue;
+        g->Draw(context);
+        // Sorted by order, so the still layers are the list's start.
+        if (impl_->stillBelow && g->sortingOrder < *impl_->stillBelow) list.SetStillLayers(list.Items().size());
+    }
 
     std::erase_if(impl_->canvases, [](const Impl::CanvasEntry& c) { return !c.owner; });
     std::vector<CanvasLayer*> canvases;
@@ -142,6 +147,10 @@ bool Renderer::SavePng(const DrawList& list, glm::ivec2 pixelSize, const std::st
 void Renderer::SetClearColor(const Color& color) { impl_->clearColor = color; }
 
 const Color& Renderer::ClearColor() const { return impl_->clearColor; }
+
+void Renderer::SetStillLayersBelow(std::optional<int> order) { impl_->stillBelow = order; }
+
+std::optional<int> Renderer::StillLayersBelow() const { return impl_->stillBelow; }
 
 void Renderer::SetDetailScale(float scale) { impl_->detailScale = scale > 0.0f && std::isfinite(scale) ? scale : 1.0f; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ public:
     // so sprites ask for pictures at the size they are finally shown. 1 when unset.
     void SetDetailScale(float scale);
     float DetailScale() const;
+
+    // World graphics under UI with a sorting order below `order` are the frame's still layers
+    // (DrawList::StillLayers): the window keeps them as one picture while none of them changes,
+    // so a frame where only what is above moves redraws just that. Unset (the default): none.
+    void SetStillLayersBelow(std::optional<int> order);
+    std::optional<int> StillLayersBelow() const;
 
     // The largest side SavePng and Capture accept.
     static constexpr int kMaxCaptureSide = 16384;

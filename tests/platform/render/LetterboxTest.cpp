@@ -9,7 +9,7 @@ using platform::Letterbox;
 
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+constexpr float kLetterboxTolerance = 1e-3f;
 const glm::vec2 kReference{1080.0f, 1920.0f};
 
 TEST(Letterbox, FitsTheReferenceScreenCentred) {
@@ -30,9 +30,9 @@ TEST(Letterbox, FitsTheReferenceScreenCentred) {
     for (const Case& c : cases) {
         const Letterbox box = Letterbox::Fit(kReference, c.target);
         const std::string what = std::to_string(c.target.x) + "x" + std::to_string(c.target.y);
-        EXPECT_NEAR(box.scale, c.scale, kTolerance) << what;
-        EXPECT_NEAR(box.offset.x, c.offset.x, kTolerance) << what;
-        EXPECT_NEAR(box.offset.y, c.offset.y, kTolerance) << what;
+        EXPECT_NEAR(box.scale, c.scale, kLetterboxTolerance) << what;
+        EXPECT_NEAR(box.offset.x, c.offset.x, kLetterboxTolerance) << what;
+        EXPECT_NEAR(box.offset.y, c.offset.y, kLetterboxTolerance) << what;
         EXPECT_EQ(box.Area(), c.area) << what;
     }
 }
@@ -54,14 +54,14 @@ TEST(Letterbox, TargetPointsMapBackAndBarsClampToTheEdge) {
     };
     for (const Case& c : cases) {
         const glm::vec2 r = box.ToReference(c.target);
-        EXPECT_NEAR(r.x, c.reference.x, kTolerance) << c.target.x << "," << c.target.y;
-        EXPECT_NEAR(r.y, c.reference.y, kTolerance) << c.target.x << "," << c.target.y;
+        EXPECT_NEAR(r.x, c.reference.x, kLetterboxTolerance) << c.target.x << "," << c.target.y;
+        EXPECT_NEAR(r.y, c.reference.y, kLetterboxTolerance) << c.target.x << "," << c.target.y;
     }
     // Inside the screen, the two directions undo each other.
     for (glm::vec2 p : {glm::vec2{0, 0}, glm::vec2{123.5f, 1700}, glm::vec2{1080, 1920}}) {
         const glm::vec2 back = box.ToReference(box.ToTarget(p));
-        EXPECT_NEAR(back.x, p.x, kTolerance);
-        EXPECT_NEAR(back.y, p.y, kTolerance);
+        EXPECT_NEAR(back.x, p.x, kLetterboxTolerance);
+        EXPECT_NEAR(back.y, p.y, kLetterboxTolerance);
     }
     EXPECT_EQ(Letterbox::Fit(kReference, {0, 0}).ToReference({10, 10}), glm::vec2(0, 0));
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Color.h"
+#include "platform/render/DrawList.h"
 
 namespace testsupport {
 
@@ -27,6 +28,17 @@ inline const std::string kHalvesSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
     "<rect x='0' y='0' width='20' height='20' fill='#ff0000'/>"
     "<rect x='20' y='0' width='20' height='20' fill='#0000ff'/></svg>";
+
+// One quad of a draw list: a picture (texture 0: a plain rectangle) at `center`, `size` reference pixels.
+inline platform::DrawItem Quad(platform::TextureId texture, glm::vec2 center, glm::vec2 size, platform::Color color, float angle = 0.0f) {
+    platform::DrawItem item;
+    item.texture = texture;
+    item.center = center;
+    item.size = size;
+    item.color = color;
+    item.angle = angle;
+    return item;
+}
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());

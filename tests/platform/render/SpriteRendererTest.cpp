@@ -25,7 +25,7 @@ using platform::SpriteRenderer;
 
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+constexpr float kDrawTolerance = 1e-3f;
 const char* kSvg = "art/halves.svg";  // 40x20: natural size 0.4 x 0.2 units
 const char* kPng = "art/tiny.png";    // 3x2
 
@@ -96,11 +96,11 @@ TEST_F(SpriteRendererTest, DrawsAtTheObjectsPlaceTurnAndScale) {
         ASSERT_EQ(items.size(), 1u) << c.name;
         const DrawItem& item = items[0];
         EXPECT_NE(item.texture, 0u) << c.name;
-        EXPECT_NEAR(item.center.x, c.center.x, kTolerance) << c.name;
-        EXPECT_NEAR(item.center.y, c.center.y, kTolerance) << c.name;
-        EXPECT_NEAR(item.size.x, c.size.x, kTolerance) << c.name;
-        EXPECT_NEAR(item.size.y, c.size.y, kTolerance) << c.name;
-        EXPECT_NEAR(std::remainder(item.angle - c.angle, 360.0f), 0.0f, kTolerance) << c.name << ": " << item.angle;
+        EXPECT_NEAR(item.center.x, c.center.x, kDrawTolerance) << c.name;
+        EXPECT_NEAR(item.center.y, c.center.y, kDrawTolerance) << c.name;
+        EXPECT_NEAR(item.size.x, c.size.x, kDrawTolerance) << c.name;
+        EXPECT_NEAR(item.size.y, c.size.y, kDrawTolerance) << c.name;
+        EXPECT_NEAR(std::remainder(item.angle - c.angle, 360.0f), 0.0f, kDrawTolerance) << c.name << ": " << item.angle;
         EXPECT_EQ(item.flipX, c.flip) << c.name;
         engine->GetScene().DestroyImmediate(sprite.Object());
     }
@@ -114,11 +114,11 @@ TEST_F(SpriteRendererTest, ChildrenFollowTheirParentsTransform) {
     const std::vector<DrawItem> items = Frame();
     ASSERT_EQ(items.size(), 1u);
     // Local (1, 0) turned a quarter and doubled is world (0, 2).
-    EXPECT_NEAR(items[0].center.x, 540.0f, kTolerance);
-    EXPECT_NEAR(items[0].center.y, 760.0f, kTolerance);
-    EXPECT_NEAR(items[0].size.x, 80.0f, kTolerance);
-    EXPECT_NEAR(items[0].size.y, 40.0f, kTolerance);
-    EXPECT_NEAR(items[0].angle, -90.0f, kTolerance);
+    EXPECT_NEAR(items[0].center.x, 540.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].center.y, 760.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].size.x, 80.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].size.y, 40.0f, kDrawTolerance);
+    EXPECT_NEAR(items[0].angle, -90.0f, kDrawTolerance);
 }
 
 TEST_F(SpriteRendererTest, BackToFrontBySortingOrderThenCreation) {
@@ -170,6 +170,33 @@ TEST_F(SpriteRendererTest, OverUiGraphicsComeAfterEveryCanvasInTheirOwnOrder) {
     a.SetSortingOrder(-1);
     EXPECT_EQ(order(), "dbeac") << "sorting order still rules among the ones over the canvas";
     engine->GetRenderer().Remove(canvas);
+}
+
+TEST_F(SpriteRendererTest, StillLayersAreTheWorldUnderTheUiBelowTheMarkedOrder) {
+    platform::Renderer& renderer = engine->GetRenderer();
+    SpriteRenderer& back = MakeSprite("back", kSvg, {-2, 0}, -3);
+    MakeSprite("board", kSvg, {-1, 0}, 4);
+    MakeSprite("piece", kSvg, {0, 0}, 5);
+    SpriteRenderer& over = MakeSprite("over", kSvg, {1, 0}, -5);
+    over.overUi = true;
+    MakeSprite("gone", kSvg, {40, 0}, 0);  // off screen: not drawn, so not counted
+    auto still = [&] {
+        const platform::DrawList& list = renderer.BuildFrame();
+        EXPECT_EQ(list.Items().size(), 4u);
+        return list.StillLayers();
+    };
+    EXPECT_EQ(still(), 0u) << "nothing is still until the game marks an order";
+    renderer.SetStillLayersBelow(5);
+    EXPECT_EQ(still(), 2u) << "back and board; the graphic over the UI is drawn last whatever its order";
+    renderer.SetStillLayersBelow(-10);
+    EXPECT_EQ(still(), 0u);
+    renderer.SetStillLayersBelow(100);
+    EXPECT_EQ(still(), 3u);
+    renderer.SetStillLayersBelow(5);
+    back.SetSortingOrder(6);
+    EXPECT_EQ(still(), 1u) << "a graphic raised above the mark leaves the still layers";
+    renderer.SetStillLayersBelow(std::nullopt);
+    EXPECT_EQ(still(), 0u);
 }
 
 TEST_F(SpriteRendererTest, TintComesThroughTheTintableInterface) {
@@ -241,7 +268,7 @@ TEST_F(SpriteRendererTest, SvgIsAskedForAtTheSizeItIsShown) {
     // A window at half the reference size needs half the pixels; the item keeps its screen size.
     engine->GetRenderer().SetDetailScale(0.5f);
     EXPECT_EQ(settledSize(), glm::ivec2(200, 100));
-    EXPECT_NEAR(Frame()[0].size.x, 400.0f, kTolerance);
+    EXPECT_NEAR(Frame()[0].size.x, 400.0f, kDrawTolerance);
     engine->GetRenderer().SetDetailScale(1.0f);
     EXPECT_EQ(settledSize(), glm::ivec2(400, 200));
 }

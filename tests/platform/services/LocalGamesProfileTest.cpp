@@ -24,17 +24,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using platform::LocalGamesProfile;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<fs::path> KeptCopies(const fs::path& dir) {
-    std::vector<fs::path> kept;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().rfind("games_service.json.broken-", 0) == 0) kept.push_back(entry.path());
-    return kept;
-}
+std::vector<fs::path> KeptCopies(const fs::path& dir) { return testsupport::FilesStartingWith(dir, "games_service.json.broken-"); }
 
 // 2026-03-04 05:06 local time, so the dates read the same in every time zone.
 std::time_t Moment(int day, int minute) {
@@ -87,7 +77,7 @@ TEST_F(LocalGamesProfileTest, KeepsTheSignInScoresAndUnlocksWithTheirDatesAcross
     EXPECT_EQ(again.Best("none"), std::nullopt);
     EXPECT_EQ(again.UnlockedOn("first"), "2026-03-05 05:30");
     EXPECT_EQ(again.UnlockedOn("second"), std::nullopt);
-    EXPECT_EQ(json::parse(ReadFile(File())).value("player", ""), again.Player());
+    EXPECT_EQ(json::parse(testsupport::ReadWholeFile(File())).value("player", ""), again.Player());
 }
 
 TEST_F(LocalGamesProfileTest, AnUnreadableProfileIsKeptAsideWithOneLogLine) {
@@ -114,7 +104,7 @@ TEST_F(LocalGamesProfileTest, AnUnreadableProfileIsKeptAsideWithOneLogLine) {
         EXPECT_NE(line.find("; starting with an empty profile"), std::string::npos) << line;
         const std::vector<fs::path> kept = KeptCopies(dir.Path());
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(ReadFile(kept[0]), content);
+        EXPECT_EQ(testsupport::ReadWholeFile(kept[0]), content);
         EXPECT_FALSE(fs::exists(File()));
         EXPECT_FALSE(profile.SignedIn());
         EXPECT_TRUE(profile.Scores("b").empty());
@@ -165,7 +155,7 @@ TEST_F(LocalGamesProfileTest, KilledWriterLeavesACompleteFile) {
         ASSERT_EQ(run.seen, wanted) << "the writer stopped on its own, status " << run.status;
         ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << run.status;
 
-        const json file = json::parse(ReadFile(File()), nullptr, false);
+        const json file = json::parse(testsupport::ReadWholeFile(File()), nullptr, false);
         ASSERT_FALSE(file.is_discarded()) << "games_service.json does not parse";
         EXPECT_EQ(file.value("signedIn", false), true);
         const json& scores = file["leaderboards"]["board"];

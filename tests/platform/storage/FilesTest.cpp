@@ -20,18 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::TempDir;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
-}
-
-bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using testsupport::Mentions;
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     TempDir dir;
@@ -39,8 +28,8 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     std::string error;
     ASSERT_TRUE(platform::WriteFileAtomically(path, "first", error)) << error;
     ASSERT_TRUE(platform::WriteFileAtomically(path, "second", error)) << error;
-    EXPECT_EQ(ReadFile(path), "second");
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"shot.png"});
+    EXPECT_EQ(testsupport::ReadWholeFile(path), "second");
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), std::set<std::string>{"shot.png"});
 }
 
 TEST(WriteFileAtomically, FailuresSayWhyAndLeaveNoFile) {
@@ -63,7 +52,7 @@ TEST(WriteFileAtomically, FailuresSayWhyAndLeaveNoFile) {
         EXPECT_TRUE(Mentions(error, c.reason)) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"folder"});
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), std::set<std::string>{"folder"});
     EXPECT_TRUE(fs::is_empty(dir.Path() / "folder"));
     EXPECT_FALSE(fs::exists("/sys/storyframes-file"));
 }
@@ -88,8 +77,8 @@ TEST(WriteFileAtomically, AFullDiskKeepsTheEarlierFileAndLeavesNoTemporary) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(ReadFile(path), "earlier");
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"shot.png"});
+    EXPECT_EQ(testsupport::ReadWholeFile(path), "earlier");
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), std::set<std::string>{"shot.png"});
 }
 
 TEST(RemoveStaleTemporaries, RemovesOnlyWhatAGoneWriterLeft) {
@@ -106,7 +95,7 @@ TEST(RemoveStaleTemporaries, RemovesOnlyWhatAGoneWriterLeft) {
                                     std::string("settings.json.tmp-x-1"), std::string("other.json.tmp-") + std::to_string(gone) + "-1"})
         std::ofstream(dir.Path() / name) << "x";
     platform::RemoveStaleTemporaries((dir.Path() / "settings.json").string());
-    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"settings.json", mine, parent, "settings.json.tmp-x-1",
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), (std::set<std::string>{"settings.json", mine, parent, "settings.json.tmp-x-1",
                                                          "other.json.tmp-" + std::to_string(gone) + "-1"}));
 }
 

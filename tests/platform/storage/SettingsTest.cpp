@@ -39,32 +39,16 @@ using platform::LogCapture;
 using platform::FileRead;
 using platform::Settings;
 
+using testsupport::Mentions;
 using testsupport::TempDir;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
 
-std::vector<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return {names.begin(), names.end()};
-}
+std::vector<fs::path> KeptCopies(const fs::path& dir) { return testsupport::FilesStartingWith(dir, "settings.json.broken-"); }
 
-std::vector<fs::path> KeptCopies(const fs::path& dir) {
-    std::vector<fs::path> kept;
-    for (const auto& name : Names(dir))
-        if (name.rfind("settings.json.broken-", 0) == 0) kept.push_back(dir / name);
-    return kept;
-}
-
-bool Mentions(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -141,7 +125,7 @@ TEST_F(SettingsTest, OnlyRealChangesMakeTheStoreDirty) {
     EXPECT_TRUE(settings.Dirty());
     EXPECT_TRUE(settings.Flush());
     EXPECT_FALSE(settings.Dirty());
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"settings.json"});  // no temporary left behind
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), std::set<std::string>{"settings.json"});  // no temporary left behind
 
     settings.SetInt("a", 1);
     settings.SetString("b", "x");
@@ -188,7 +172,7 @@ TEST_F(SettingsTest, MemoryOnlyStoreNeverWrites) {
         settings.SetInt("coins", 4);
     }
     fs::current_path(previous);
-    EXPECT_TRUE(Names(dir.Path()).empty());
+    EXPECT_TRUE(testsupport::FileNames(dir.Path()).empty());
     EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -200,7 +184,7 @@ TEST_F(SettingsTest, FileIsOneJsonObjectOfIntsAndStrings) {
     settings.SetString("name", "Ada");
     ASSERT_TRUE(settings.Flush());
 
-    const json file = json::parse(ReadFile(File()));
+    const json file = json::parse(testsupport::ReadWholeFile(File()));
     ASSERT_TRUE(file.is_object());
     EXPECT_EQ(file.size(), 3u);
     EXPECT_TRUE(file.at("coins").is_number_integer());
@@ -244,7 +228,7 @@ TEST_F(SettingsTest, FailedWriteKeepsValuesDirtyAndRetries) {
     fs::create_directory(folder);
     EXPECT_TRUE(settings.Flush());
     EXPECT_FALSE(settings.Dirty());
-    EXPECT_EQ(json::parse(ReadFile(folder / "settings.json")), json({{"coins", 9}}));
+    EXPECT_EQ(json::parse(testsupport::ReadWholeFile(folder / "settings.json")), json({{"coins", 9}}));
 }
 
 struct BrokenCase {
@@ -267,7 +251,7 @@ TEST_P(BrokenFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(fs::exists(File()));
         const auto kept = KeptCopies(dir.Path());
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(ReadFile(kept[0]), content);
+        EXPECT_EQ(testsupport::ReadWholeFile(kept[0]), content);
         ASSERT_EQ(log.Entries().size(), 1u);
         EXPECT_TRUE(Mentions(log.Entries()[0].text, File().string()));
         EXPECT_TRUE(Mentions(log.Entries()[0].text, kept[0].string()));
@@ -323,8 +307,8 @@ TEST_P(MixedFileTest, KeepsEveryReadableKeyAndNamesTheOthers) {
         EXPECT_FALSE(settings.Dirty());
         const auto kept = KeptCopies(dir.Path());
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(ReadFile(kept[0]), content);
-        EXPECT_EQ(json::parse(ReadFile(File())), settings.ToJson());
+        EXPECT_EQ(testsupport::ReadWholeFile(kept[0]), content);
+        EXPECT_EQ(json::parse(testsupport::ReadWholeFile(File())), settings.ToJson());
 
         // One line a key that was dropped or read as another type, then one for the copy.
         const auto& lines = log.Entries();
@@ -381,7 +365,7 @@ TEST_F(SettingsTest, ProgressWrittenAsAFractionOrAsTextReadsAsTheNumber) {
     settings.SetInt("LEVELS_KEY", 3);
     settings.SetInt("VIRTUAL_CURRENCY", 325);
     ASSERT_TRUE(settings.Flush());
-    const json file = json::parse(ReadFile(File()));
+    const json file = json::parse(testsupport::ReadWholeFile(File()));
     EXPECT_EQ(file.at("LEVELS_KEY"), 3);
     EXPECT_EQ(file.at("VIRTUAL_CURRENCY"), 325);
     EXPECT_EQ(file.at("char1"), "1");
@@ -457,7 +441,7 @@ TEST_F(SettingsTest, LaterBrokenFileDoesNotReplaceTheFirstKeptCopy) {
     { Settings settings(dir.Str()); }
 
     std::multiset<std::string> contents;
-    for (const auto& kept : KeptCopies(dir.Path())) contents.insert(ReadFile(kept));
+    for (const auto& kept : KeptCopies(dir.Path())) contents.insert(testsupport::ReadWholeFile(kept));
     EXPECT_EQ(contents, (std::multiset<std::string>{"first broken", "[\"second broken\"]"}));
     EXPECT_EQ(log.Entries().size(), 1u);
 }
@@ -508,7 +492,7 @@ TEST_F(SettingsTest, KilledWriterLeavesACompleteFile) {
         ASSERT_EQ(seen, wanted) << "the writer stopped on its own, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
-        const json file = json::parse(ReadFile(File()), nullptr, false);
+        const json file = json::parse(testsupport::ReadWholeFile(File()), nullptr, false);
         ASSERT_FALSE(file.is_discarded()) << "settings.json does not parse";
         ASSERT_TRUE(file.is_object());
         ASSERT_TRUE(file.contains("counter") && file["counter"].is_number_integer());
@@ -565,7 +549,7 @@ TEST_F(SettingsTest, TwoWritersNeverTruncateEachOthersFile) {
     }
     for (int w = 0; w < 2; ++w) EXPECT_TRUE(WIFEXITED(status[w]) && WEXITSTATUS(status[w]) == 0) << status[w];
     EXPECT_GT(reads, 0);
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), std::set<std::string>{"settings.json"});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/MixerClip.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -14,11 +16,20 @@ namespace platform {
 void MixerClip::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 MixerClip::MixerClip(std::string path, double length, std::vector<uint8_t> bytes) : AudioClip(std::move(path), length) {
-    auto decode = [bytes = std::move(bytes)](bool ownThread) {
+    // Shared, so that the copy a thread takes costs nothing, and let go once decoded: the file's
+    // bytes are not kept beside its samples.
+    auto file = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    auto decode = [file](bool ownThread) mutable {
         Result result;
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
         result.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        // The mixer converts into a buffer sized for the worst case of the conversion (several times
+        // the samples) and keeps all of it; only the samples are needed.
+        if (result.chunk != nullptr && result.chunk->allocated != 0 && result.chunk->alen > 0)
+            if (void* exact = SDL_realloc(result.chunk->abuf, result.chunk->alen))
+                result.chunk->abuf = static_cast<Uint8*>(exact);
         if (result.chunk == nullptr) result.error = Mix_GetError();  // SDL keeps errors per thread
+        file.reset();
         // SDL frees what it keeps for a thread (that error) only when told, on threads it did not make.
         if (ownThread) SDL_TLSCleanup();
         return result;
@@ -62,6 +73,12 @@ Mix_Chunk* MixerClip::Chunk() const {
     std::lock_guard lock(mutex_);
     Settle(false);
     return chunk_.get();
+}
+
+MixerClip::Footprint MixerClip::Memory() const {
+    const Mix_Chunk* chunk = Chunk();
+    if (chunk == nullptr) return {};
+    return {chunk->alen, chunk->allocated != 0 ? malloc_usable_size(chunk->abuf) : 0};
 }
 
 void MixerClip::ReleaseChunk() {

@@ -29,6 +29,12 @@ public:
     bool Decoding() const;
     // The decoded samples; null while decoding, when decoding failed and once released.
     Mix_Chunk* Chunk() const;
+    // What the decoded samples take: their bytes, and the memory held for them.
+    struct Footprint {
+        size_t samples = 0;
+        size_t held = 0;
+    };
+    Footprint Memory() const;
     // Frees the decoded samples, after waiting for the decoding (the output does so before it
     // closes the mixer).
     void ReleaseChunk();

@@ -46,6 +46,7 @@ Rasterizer::Rasterizer(SDL_Renderer& target, TextureCache& textures) : target_(t
     seenRevision_ = cache_.Revision();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(&target_, &info) == 0) maxTexture_ = {info.max_texture_width, info.max_texture_height};
+    targetsWork_ = SDL_RenderTargetSupported(&target_) == SDL_TRUE;
 }
 
 Rasterizer::~Rasterizer() = default;
@@ -53,11 +54,15 @@ Rasterizer::~Rasterizer() = default;
 void Rasterizer::ForgetTextures() {
     textures_.clear();
     white_.reset();
+    still_.reset();
+    stillValid_ = false;
 }
 
 void Rasterizer::DropReleased() {
     if (seenRevision_ == cache_.Revision()) return;
     seenRevision_ = cache_.Revision();
+    // A picture in the still layers may be gone; drawn anew it shows what the cache holds now.
+    stillValid_ = false;
     std::erase_if(textures_, [this](const auto& entry) { return cache_.Surface(entry.first) == nullptr; });
 }
 
@@ -152,28 +157,24 @@ void Rasterizer::DrawPicture(const DrawItem& item, const SDL_FRect& dest) {
     SDL_RenderCopyExF(&target_, texture, &source, &dest, static_cast<double>(item.angle), nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool Rasterizer::Draw(const DrawList& list, glm::vec2 referenceSize, const Color& background) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(&target_, &w, &h) != 0) {
-        Log::Line(std::string("Could not draw the frame: ") + SDL_GetError());
-        return false;
-    }
-    DropReleased();
-    letterbox_ = Letterbox::Fit(referenceSize, {static_cast<float>(w), static_cast<float>(h)});
-
+void Rasterizer::DrawBase(const Color& background) {
     SDL_RenderSetClipRect(&target_, nullptr);
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
     const SDL_Rect area = ToRect(letterbox_.Area());
-    if (area.w <= 0 || area.h <= 0) return true;
+    if (area.w <= 0 || area.h <= 0) return;
     SDL_SetRenderDrawColor(&target_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
     SDL_RenderFillRect(&target_, &area);
+}
 
+void Rasterizer::DrawItems(std::span<const DrawItem> items) {
+    const SDL_Rect area = ToRect(letterbox_.Area());
+    if (area.w <= 0 || area.h <= 0) return;
     // Nothing spills into the bars; a clipped item is cut to its own rectangle as well.
     SDL_Rect clip = area;
     SDL_RenderSetClipRect(&target_, &clip);
-    for (const DrawItem& item : list.Items()) {
+    for (const DrawItem& item : items) {
         if (!(item.size.x > 0.0f) || !(item.size.y > 0.0f) || !(item.color.a > 0.0f)) continue;
         const SDL_Rect want = item.clipped ? ToRect(letterbox_.AreaOf(item.clip)) : area;
         if (want.w <= 0 || want.h <= 0) continue;
@@ -190,6 +191,64 @@ bool Rasterizer::Draw(const DrawList& list, glm::vec2 referenceSize, const Color
             DrawPicture(item, dest);
     }
     SDL_RenderSetClipRect(&target_, nullptr);
+}
+
+bool Rasterizer::DrawStillIntoTexture(std::span<const DrawItem> items, glm::ivec2 size, const Color& background) {
+    if (!still_ || stillSize_ != size) {
+        still_.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        stillSize_ = size;
+        if (!still_) return false;
+        // Copied 1:1 over the whole target, so neither blending nor filtering may touch it.
+        SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(&target_, still_.get()) != 0) return false;
+    DrawBase(background);
+    DrawItems(items);
+    return SDL_SetRenderTarget(&target_, nullptr) == 0;
+}
+
+bool Rasterizer::Draw(const DrawList& list, glm::vec2 referenceSize, const Color& background) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(&target_, &w, &h) != 0) {
+        Log::Line(std::string("Could not draw the frame: ") + SDL_GetError());
+        return false;
+    }
+    DropReleased();
+    letterbox_ = Letterbox::Fit(referenceSize, {static_cast<float>(w), static_cast<float>(h)});
+    copiedStill_ = false;
+
+    const std::span<const DrawItem> items(list.Items());
+    const std::span<const DrawItem> still = items.first(list.StillLayers());
+    const StillKey key{{w, h}, referenceSize, background};
+    // Layers still since the last draw are worth a texture; ones that change every frame are not.
+    const bool steady = !still.empty() && key == lastKey_ && std::equal(still.begin(), still.end(), lastStill_.begin(), lastStill_.end());
+    if (!steady) stillValid_ = false;
+    // A page without still layers holds no window-sized texture for them.
+    if (still.empty()) still_.reset();
+    lastStill_.assign(still.begin(), still.end());
+    lastKey_ = key;
+
+    if (steady && targetsWork_ && !stillValid_) {
+        stillValid_ = DrawStillIntoTexture(still, {w, h}, background);
+        if (stillValid_) {
+            ++stillRedraws_;
+        } else {
+            Log::Line(std::string("Could not keep the still layers in a texture (") + SDL_GetError() + "); they are drawn every frame");
+            SDL_SetRenderTarget(&target_, nullptr);
+            targetsWork_ = false;
+            still_.reset();
+        }
+    }
+    if (stillValid_) {
+        SDL_RenderSetClipRect(&target_, nullptr);
+        SDL_RenderCopy(&target_, still_.get(), nullptr, nullptr);
+        copiedStill_ = true;
+        DrawItems(items.subspan(still.size()));
+    } else {
+        DrawBase(background);
+        DrawItems(items);
+    }
     return true;
 }
 

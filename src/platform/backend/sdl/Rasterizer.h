@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -22,7 +24,10 @@ class TextureCache;
 // Puts a DrawList on an SDL_Renderer target (a window or an off-screen surface): black bars,
 // the reference screen letterboxed into the target and cleared to the scene's background, then
 // the items back to front. GPU textures are made from the cache's pictures when first drawn and
-// kept until the cache lets the picture go.
+// kept until the cache lets the picture go. A list's still layers (DrawList::StillLayers) that
+// come unchanged in two draws in a row are drawn once into a texture of the target's size and from
+// then on copied from it, until any of them, the target's size, the screen's size or the
+// background changes, or the device loses its textures; the pixels are the same either way.
 class Rasterizer {
 public:
     // Neither the target nor the cache is owned; both outlive the rasterizer.
@@ -36,6 +41,9 @@ public:
     // Drops every GPU texture (the device lost them); they are made again as needed.
     void ForgetTextures();
     size_t TextureCount() const { return textures_.size(); }
+    // How often the still layers were drawn into their texture, and whether the last Draw copied them.
+    uint64_t StillRedraws() const { return stillRedraws_; }
+    bool LastDrawCopiedStill() const { return copiedStill_; }
     // The letterbox of the last Draw.
     const Letterbox& LastLetterbox() const { return letterbox_; }
 
@@ -50,6 +58,17 @@ private:
     void DrawPlain(const DrawItem& item, const SDL_FRect& dest);
     void DrawPicture(const DrawItem& item, const SDL_FRect& dest);
     void DropReleased();
+    void DrawBase(const Color& background);
+    void DrawItems(std::span<const DrawItem> items);
+    bool DrawStillIntoTexture(std::span<const DrawItem> items, glm::ivec2 size, const Color& background);
+
+    // What a still picture was drawn for; an equal key and equal items draw the same pixels.
+    struct StillKey {
+        glm::ivec2 target{0};
+        glm::vec2 reference{0.0f};
+        Color background{};
+        bool operator==(const StillKey&) const = default;
+    };
 
     SDL_Renderer& target_;
     TextureCache& cache_;
@@ -59,6 +78,15 @@ private:
     glm::ivec2 maxTexture_{0};             // the device's largest texture; 0: no limit
     uint64_t seenRevision_ = 0;
     Letterbox letterbox_;
+
+    bool targetsWork_ = true;              // false once the device refused a target texture
+    TexturePtr still_;                     // the still layers, valid while stillValid_
+    glm::ivec2 stillSize_{0};
+    bool stillValid_ = false;
+    std::vector<DrawItem> lastStill_;      // the still layers of the previous draw, and its key
+    StillKey lastKey_;
+    uint64_t stillRedraws_ = 0;
+    bool copiedStill_ = false;
 };
 
 }  // namespace platform

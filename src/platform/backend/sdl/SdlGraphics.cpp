@@ -95,30 +95,57 @@ std::string SdlGraphics::RasterizerName() const {
     return "SDL_image " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch);
 }
 
-bool SdlGraphics::Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
-                          glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) {
-    rgb.clear();
-    // The software renderer draws into a plain surface: no display, no video system.
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, pixelSize.x, pixelSize.y, 32, SDL_PIXELFORMAT_XRGB8888));
-    SdlSurfaces::RendererPtr software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
-    if (!software) {
-        error = std::string("no off-screen renderer (") + SDL_GetError() + ")";
-        return false;
-    }
-    {
-        Rasterizer rasterizer(*software, textures);
-        if (!rasterizer.Draw(list, referenceSize, background)) {
-            error = std::string("the frame could not be drawn (") + SDL_GetError() + ")";
+namespace {
+
+// The software renderer draws into a plain surface: no display, no video system.
+class SoftwareFrame final : public OffscreenFrame {
+public:
+    bool Open(TextureCache& textures, glm::ivec2 pixelSize, std::string& error) {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, pixelSize.x, pixelSize.y, 32, SDL_PIXELFORMAT_XRGB8888));
+        renderer_.reset(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr);
+        if (!renderer_) {
+            error = std::string("no off-screen renderer (") + SDL_GetError() + ")";
             return false;
         }
+        rasterizer_ = std::make_unique<Rasterizer>(*renderer_, textures);
+        return true;
     }
-    rgb.resize(static_cast<size_t>(pixelSize.x) * static_cast<size_t>(pixelSize.y) * 3);
-    if (SDL_RenderReadPixels(software.get(), nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), pixelSize.x * 3) != 0) {
+    bool Draw(const DrawList& list, glm::vec2 referenceSize, const Color& background, std::string& error) override {
+        if (rasterizer_->Draw(list, referenceSize, background)) return true;
+        error = std::string("the frame could not be drawn (") + SDL_GetError() + ")";
+        return false;
+    }
+    bool Read(std::vector<uint8_t>& rgb, std::string& error) override {
+        rgb.resize(static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h) * 3);
+        if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), surface_->w * 3) == 0) return true;
         error = std::string("the picture could not be read back (") + SDL_GetError() + ")";
         rgb.clear();
         return false;
     }
-    return true;
+    uint64_t StillRedraws() const override { return rasterizer_->StillRedraws(); }
+    bool LastDrawCopiedStill() const override { return rasterizer_->LastDrawCopiedStill(); }
+    void ForgetTextures() override { rasterizer_->ForgetTextures(); }
+
+private:
+    // Declared in the order they are made, so they go in the reverse one.
+    SurfacePtr surface_;
+    SdlSurfaces::RendererPtr renderer_;
+    std::unique_ptr<Rasterizer> rasterizer_;
+};
+
+}  // namespace
+
+std::unique_ptr<OffscreenFrame> SdlGraphics::OpenOffscreen(TextureCache& textures, glm::ivec2 pixelSize, std::string& error) {
+    auto frame = std::make_unique<SoftwareFrame>();
+    if (!frame->Open(textures, pixelSize, error)) return nullptr;
+    return frame;
+}
+
+bool SdlGraphics::Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
+                          glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) {
+    rgb.clear();
+    std::unique_ptr<OffscreenFrame> frame = OpenOffscreen(textures, pixelSize, error);
+    return frame && frame->Draw(list, referenceSize, background, error) && frame->Read(rgb, error);
 }
 
 bool SdlGraphics::EncodePng(glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& png, std::string& error) {

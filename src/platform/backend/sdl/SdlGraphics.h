@@ -14,6 +14,7 @@ public:
     std::string RasterizerName() const override;
     bool Capture(const DrawList& list, TextureCache& textures, glm::vec2 referenceSize, const Color& background,
                  glm::ivec2 pixelSize, std::vector<uint8_t>& rgb, std::string& error) override;
+    std::unique_ptr<OffscreenFrame> OpenOffscreen(TextureCache& textures, glm::ivec2 pixelSize, std::string& error) override;
     bool EncodePng(glm::ivec2 size, const std::vector<uint8_t>& rgb, std::string& png, std::string& error) override;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioFixture.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/backend/sdl/MixerClip.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/log/Log.h"
 
@@ -59,6 +60,12 @@ TEST_F(MixerOutputTest, DecodesClipsForTheMixer) {
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->Decoded());
     EXPECT_NEAR(clip->Length(), 1.0, 1e-3);  // resampled to the device's rate
+    // Only the samples are kept, not the conversion's worst-case room (several times their size).
+    const auto mixed = std::dynamic_pointer_cast<const platform::MixerClip>(clip);
+    ASSERT_NE(mixed, nullptr);
+    const platform::MixerClip::Footprint held = mixed->Memory();
+    EXPECT_EQ(held.samples, 176400u);  // 1 s at 44.1 kHz, two channels of 16 bits
+    EXPECT_LE(held.held, held.samples + 4096u);
 }
 
 // Both devices run one script; every frame they must agree on what plays and where.

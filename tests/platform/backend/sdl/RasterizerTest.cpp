@@ -25,14 +25,7 @@ const glm::ivec3 kRed{255, 0, 0};
 const glm::ivec3 kBlue{0, 0, 255};
 const glm::ivec3 kGreen{0, 255, 0};
 
-DrawItem Rect(glm::vec2 center, glm::vec2 size, Color color, float angle = 0.0f) {
-    DrawItem item;
-    item.center = center;
-    item.size = size;
-    item.color = color;
-    item.angle = angle;
-    return item;
-}
+DrawItem Rect(glm::vec2 center, glm::vec2 size, Color color, float angle = 0.0f) { return testsupport::Quad(0, center, size, color, angle); }
 
 struct Probe {
     glm::ivec2 at;  // target pixel
