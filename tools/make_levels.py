@@ -257,7 +257,7 @@ def tray(n, level, problems):
             continue
         pieces.append({"name": name, "layer": layer, "position": [x, TRAY_BADGE_Y],
                        "components": [{"type": "SpriteRenderer", "sprite": check_asset("art/%s/tray.svg" % folder, problems, name),
-                                       "size": [size, size], "sortingOrder": 6},
+                                       "size": [size, size], "sortingOrder": 5},
                                       {"type": "CircleCollider2D", "radius": radius},
                                       {"type": "PickupView", "dropRadius": DROP_RADIUS}]})
         label = SHORT_NAMES.get(name, name)
@@ -266,7 +266,7 @@ def tray(n, level, problems):
         # A sibling, not a child: the dragged copy of the piece carries no name.
         pieces.append({"name": "Label" + name, "position": [x, TRAY_NAME_Y],
                        "components": [{"type": "WorldText", "text": label, "fontSize": TRAY_NAME_SIZE, "centred": True,
-                                       "sortingOrder": 6}]})
+                                       "sortingOrder": 5}]})
     return {"name": "Tray", "position": [0, TRAY_Y],
             "components": [{"type": "SpriteRenderer", "sprite": "art/board/tray.svg", "sortingOrder": 1}],
             "children": pieces}

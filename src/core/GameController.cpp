@@ -28,7 +28,7 @@ namespace {
 constexpr float kGameOverDelaySeconds = 2.0f;
 constexpr float kDestroyDelaySeconds = 0.2f;
 constexpr float kMenuMusicFadeSeconds = 1.0f;
-constexpr int kStillLayersBelow = 5;
+constexpr int kStillLayersBelow = 6;
 
 LevelController* CurrentLevelController() {
     Controller* registry = Controller::self.Get();
@@ -37,8 +37,9 @@ LevelController* CurrentLevelController() {
 }  // namespace
 
 void GameController::OnStart() {
-    // The page, the story frames' art, the tray and the captions (orders below 5) hold still while
-    // a piece is dragged over them: the window keeps them as one picture and redraws what moves.
+    // The page, the story frames' art, the captions and the tray with its badges and names (orders
+    // below 6) hold still while a piece is dragged over them: the window keeps them as one picture
+    // and redraws what moves (the hint arrows, the held piece and the stick are drawn above).
     GetEngine().GetRenderer().SetStillLayersBelow(kStillLayersBelow);
     DoReset();
     platform::Settings& settings = GetEngine().GetSettings();
