@@ -32,7 +32,7 @@ namespace game {
 namespace {
 
 std::string TemplateName(const platform::Ref<platform::GameObject>& occupant) {
-    return occupant ? AutomationBridge::TemplateName(occupant->Name()) : "";
+    return occupant ? BoardState::TemplateName(occupant->Name()) : "";
 }
 
 nlohmann::json FrameState(const FrameView3Character* view, bool matched) {
@@ -151,7 +151,7 @@ void DumpStick(const platform::Engine& engine, nlohmann::json& dump) {
 nlohmann::json PoofState() {
     nlohmann::json poof = {{"shaking", nlohmann::json::array()}, {"puffs", 0}};
     if (const PoofView* view = PoofView::Instance.Get()) {
-        for (const std::string& name : view->Shaking()) poof["shaking"].push_back(AutomationBridge::TemplateName(name));
+        for (const std::string& name : view->Shaking()) poof["shaking"].push_back(BoardState::TemplateName(name));
         poof["puffs"] = view->PuffCount();
     }
     return poof;
@@ -178,9 +178,7 @@ void DumpTutorialHand(nlohmann::json& dump, const UI& ui) {
 
 }  // namespace
 
-std::string AutomationBridge::TemplateName(std::string objectName) { return BoardState::TemplateName(std::move(objectName)); }
 
-StoryScript* AutomationBridge::RunningLevel() { return StoryScript::Running(); }
 
 const AutomationBridge* AutomationBridge::Find(platform::Engine& engine) {
     for (const auto& object : engine.GetScene().AllObjects()) {
@@ -192,7 +190,7 @@ const AutomationBridge* AutomationBridge::Find(platform::Engine& engine) {
 }
 
 std::optional<glm::vec2> AutomationBridge::PieceOnScreen(const std::string& piece) const {
-    if (RunningLevel() == nullptr) return std::nullopt;
+    if (StoryScript::Running() == nullptr) return std::nullopt;
     for (const auto& object : GetEngine().GetScene().AllObjects()) {
         if (!object || object->Name() != piece || !object->ActiveInHierarchy()) continue;
         if (const PickupView* view = object->GetComponent<PickupView>(); view != nullptr && view->Enabled())
@@ -202,14 +200,14 @@ std::optional<glm::vec2> AutomationBridge::PieceOnScreen(const std::string& piec
 }
 
 std::optional<glm::vec2> AutomationBridge::DropPointOnScreen(int frame, const std::string& point) const {
-    const StoryScript* level = RunningLevel();
+    const StoryScript* level = StoryScript::Running();
     if (level == nullptr) return std::nullopt;
     const FrameView3Character* view = level->StoryFrame(frame);
     return view != nullptr ? view->DropPointOnScreen(point) : std::nullopt;
 }
 
 std::optional<glm::vec2> AutomationBridge::TapOnScreen(int frame, const std::string& point) const {
-    const StoryScript* level = RunningLevel();
+    const StoryScript* level = StoryScript::Running();
     const FrameView3Character* view = level != nullptr ? level->StoryFrame(frame) : nullptr;
     if (view == nullptr) return std::nullopt;
     if (auto piece = view->PlacedPieceOnScreen(point)) return piece;
@@ -225,9 +223,9 @@ void AutomationBridge::Dump(nlohmann::json& dump) const {
     DumpSounds(dump);
     DumpStick(GetEngine(), dump);
     DumpDeadEnd(dump);
-    const StoryScript* level = RunningLevel();
+    const StoryScript* level = StoryScript::Running();
     if (level == nullptr) return;
-    dump["level"]["name"] = TemplateName(level->Object().Name());
+    dump["level"]["name"] = BoardState::TemplateName(level->Object().Name());
     dump["level"]["frames"] = {FrameState(level->StoryFrame(1), level->matched1),
                                FrameState(level->StoryFrame(2), level->matched2)};
     dump["level"]["faces"] = {Faces(level->StoryFrame(1)), Faces(level->StoryFrame(2))};

@@ -14,8 +14,6 @@ class Engine;
 
 namespace game {
 
-class StoryScript;
-
 // Lets automation scripts reach the board: where the running level's tray pieces and drop points
 // are on screen, and the page, popups, sounds and story frames for `dump` lines. Lives on a
 // scene-wide object; without one active, scripts cannot reach the board.
@@ -23,10 +21,6 @@ class AutomationBridge final : public platform::Component {
 public:
     // The active, enabled bridge in the engine's scene, or null.
     static const AutomationBridge* Find(platform::Engine& engine);
-    // The running level's script, or null.
-    static StoryScript* RunningLevel();
-    // The template a placed piece was made from: its object's name without the copy suffix.
-    static std::string TemplateName(std::string objectName);
 
     // Reference-screen position of the active tray piece with this name in the running level.
     std::optional<glm::vec2> PieceOnScreen(const std::string& piece) const;

@@ -113,7 +113,7 @@ LevelChecker::LevelPictures LevelChecker::Pictures() const {
     // The pictures a level can swap in are its script's picture fields; finish512 is the level's
     // card on other pages, never a frame's.
     LevelPictures pictures;
-    const StoryScript* script = AutomationBridge::RunningLevel();
+    const StoryScript* script = StoryScript::Running();
     if (script == nullptr) return pictures;
     const std::vector<std::string> unreadFields = script->UnreadPictureFields();
     const nlohmann::json fields = engine_.Registry().Dump(*script);
@@ -154,7 +154,7 @@ bool LevelChecker::RunScript(const std::string& text, int level, std::string& er
 }
 
 std::optional<LevelChecker::Found> LevelChecker::Settled(int level, std::string& error) {
-    Found found{BoardState::Of(AutomationBridge::RunningLevel()), LevelProgress::IsSolved(engine_.GetSettings(), level)};
+    Found found{BoardState::Of(StoryScript::Running()), LevelProgress::IsSolved(engine_.GetSettings(), level)};
     if (!found.board.running) {
         error = "level " + std::to_string(level) + " is not running: no level script is on the board";
         return std::nullopt;
@@ -162,7 +162,7 @@ std::optional<LevelChecker::Found> LevelChecker::Settled(int level, std::string&
     if (!found.won) return found;
     // A won level is over; its ending plays on for a while before the state is read.
     if (!RunScript("wait " + std::to_string(kLastSettleSeconds) + "\n", level, error)) return std::nullopt;
-    found.board = BoardState::Of(AutomationBridge::RunningLevel());
+    found.board = BoardState::Of(StoryScript::Running());
     return found;
 }
 
@@ -185,7 +185,7 @@ std::optional<LevelChecker::Found> LevelChecker::Begin(int level, std::string& e
 }
 
 void LevelChecker::NotePictures() {
-    const StoryScript* script = AutomationBridge::RunningLevel();
+    const StoryScript* script = StoryScript::Running();
     if (script == nullptr) return;
     for (int f = 1; f <= kFrames; ++f)
         if (const platform::SpriteRenderer* picture = script->FramePicture(f)) seenPictures_.insert(picture->Sprite().path);

@@ -1,7 +1,5 @@
 #include "ui/UIButton.h"
 
-#include "levels/StoryScript.h"
-
 #include "audio/SoundManager.h"
 #include "audio/UISound.h"
 #include "core/CONSTANT.h"

@@ -27,13 +27,6 @@ float EaseInOut(float u) { return u < 0.5f ? 4.0f * u * u * u : 1.0f - std::pow(
 
 float Lerp(float a, float b, float u) { return a + (b - a) * u; }
 
-StoryScript* RunningLevel() {
-    const Controller* controller = Controller::self.Get();
-    if (controller == nullptr || !controller->levelController) return nullptr;
-    const platform::Ref<platform::GameObject>& level = controller->levelController->currenLevelGO;
-    return level ? level->GetComponent<StoryScript>() : nullptr;
-}
-
 GameController* GameFlow() {
     const Controller* controller = Controller::self.Get();
     return controller != nullptr ? controller->gameController.Get() : nullptr;
@@ -126,7 +119,7 @@ void UITutorialHand::OnEnable() {
 
 void UITutorialHand::OnUpdate() {
     if (finished_) return;
-    const StoryScript* level = RunningLevel();
+    const StoryScript* level = StoryScript::Running();
     GameController* game = GameFlow();
     if (level == nullptr || game == nullptr) {
         Hide();

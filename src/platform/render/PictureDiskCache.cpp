@@ -104,20 +104,25 @@ uint64_t PictureDiskCache::Key(const std::string& content) const {
 }
 
 std::string PictureDiskCache::EntryPath(const std::string& content, glm::ivec2 request) const {
-    if (!Enabled()) return {};
-    return folder_ + "/" + Hex(Key(content)) + "-" + std::to_string(request.x) + "x" + std::to_string(request.y) + kExtension;
+    return Enabled() ? PathFor(Key(content), request) : std::string();
+}
+
+std::string PictureDiskCache::PathFor(uint64_t key, glm::ivec2 request) const {
+    return folder_ + "/" + Hex(key) + "-" + std::to_string(request.x) + "x" + std::to_string(request.y) + kExtension;
 }
 
 bool PictureDiskCache::Load(const std::string& content, glm::ivec2 request, Bitmap& out) {
     if (!Enabled()) return false;
-    const std::string path = EntryPath(content, request);
+    // The content is hashed once an entry: an SVG may be tens of kilobytes.
+    const uint64_t key = Key(content);
+    const std::string path = PathFor(key, request);
     Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) return false;  // not made yet
     struct stat info {};
     Header h{};
     const bool readable = ::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && ReadAll(file.fd, &h, sizeof h);
     const bool sound = readable && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.order == kOrderMark &&
-                       h.format == kFormatVersion && h.renderer == kRendererVersion && h.key == Key(content) &&
+                       h.format == kFormatVersion && h.renderer == kRendererVersion && h.key == key &&
                        h.contentBytes == content.size() && h.requestW == request.x && h.requestH == request.y &&
                        h.width > 0 && h.height > 0 && h.width <= kLargestSide && h.height <= kLargestSide &&
                        (request.x == 0 || h.width == request.x) && (request.y == 0 || h.height == request.y) &&
@@ -203,7 +208,7 @@ void PictureDiskCache::Store(const std::string& content, glm::ivec2 request, con
     h.contentBytes = content.size();
     h.checksum = PixelChecksum(picture.pixels);
 
-    const std::string path = EntryPath(content, request);
+    const std::string path = PathFor(h.key, request);
     // A name of this process's own: two copies of the game never write into one file, and the
     // rename shows the other copy either no entry or a whole one.
     const std::string temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter_++);

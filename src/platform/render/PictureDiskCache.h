@@ -55,6 +55,7 @@ public:
 
 private:
     uint64_t Key(const std::string& content) const;
+    std::string PathFor(uint64_t key, glm::ivec2 request) const;
     bool Prepare();
     void Trim();
 
